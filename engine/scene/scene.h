@@ -1,0 +1,122 @@
+#pragma once
+// The loaded scene: every object of the game's current stage, the lookups by name and tag, and
+// the steps of the frame. One Scene lives for the whole run; loading a scene by index empties it
+// (tearing down every component) and fills it again from that index's builder.
+//
+// The frame, as the main loop drives it:
+//   RunSetUps()                      set-ups due (also run again before each step below)
+//   for each physics step: RunPhysicsStep()   then the physics world, then trigger handlers
+//   RunUpdate()
+//   RunLateUpdate()
+//   EndFrame()                       destroys, then a requested scene load
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/services.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+
+// Fills an empty scene with its objects and components.
+using SceneBuilder = std::function<void(Scene&)>;
+
+class Scene {
+public:
+    explicit Scene(Services& services);
+    ~Scene();  // tears down every component
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Services& Platform() const { return services_; }
+
+    // --- Objects -----------------------------------------------------------------------------
+    GameObject& CreateObject(std::string_view name, GameObject* parent = nullptr);
+    // Copies an object with its children, their transforms, tags, active flags and every
+    // copyable component (uncopyable ones are left out). The copy keeps the original's name and
+    // goes under `parent`, or under the original's parent when `parent` is nullptr.
+    GameObject& Clone(const GameObject& original, GameObject* parent = nullptr);
+    GameObject& Clone(const GameObject& original, const Vec3& position, const Quat& rotation);
+    // Destroys the object and its children at the end of the frame.
+    void Destroy(GameObject& object);
+    GameObject* Get(ObjectHandle handle) const;  // nullptr once destroyed
+    std::size_t ObjectCount() const { return liveObjects_; }
+
+    // --- Lookups among objects active in the hierarchy (first = earliest created) -------------
+    GameObject* Find(std::string_view name) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    void FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;  // appends
+    std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+    void FindAllNamed(std::string_view name, std::vector<GameObject*>& out) const;  // appends
+    // Every object of the scene, active or not, in creation order (for scene-wide sweeps).
+    void ForEachObject(const std::function<void(GameObject&)>& visit) const;
+
+    // --- Loading -----------------------------------------------------------------------------
+    void SetBuilders(std::unordered_map<int, SceneBuilder> builders);
+    bool HasBuilder(int index) const;
+    int Index() const { return index_; }  // -1 before the first load
+    // Asks for scene `index` at the end of this frame; false (and nothing happens) when there is
+    // no such scene. The last request of a frame wins.
+    bool RequestLoad(int index);
+    bool LoadNow(int index);  // between frames only: empties the scene and builds `index`
+
+    // --- The frame ---------------------------------------------------------------------------
+    void RunSetUps();
+    void RunPhysicsStep();
+    void RunUpdate();
+    void RunLateUpdate();
+    void EndFrame();
+    // Calls the trigger handler of every enabled component of an active object (the physics
+    // world reports each new overlap through this, once per object involved).
+    void DeliverTrigger(GameObject& receiver, Collider& other);
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend GameObject* Resolve(const Scene&, ObjectHandle);
+
+    struct Slot {
+        std::unique_ptr<GameObject> object;
+        std::uint32_t generation = 1;
+    };
+    struct NameIndex;
+    struct StepList;
+
+    GameObject& NewObject(std::string_view name, GameObject* parent);
+    GameObject& CloneTree(const GameObject& original, GameObject* parent);
+    void OnComponentAttached(Component& component, std::uint8_t steps);
+    void OnRenamed(GameObject& object, std::string_view oldName);
+    void OnRetagged(GameObject& object, std::string_view oldTag);
+    void MarkDestroy(GameObject& object);
+    void ReleaseObject(GameObject& object);
+    void Clear();
+    void RunStep(StepList& list, void (Component::*step)());
+
+    Services& services_;
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::size_t liveObjects_ = 0;
+    std::uint64_t nextSerial_ = 1;
+    std::uint64_t nextComponentId_ = 1;
+    std::unique_ptr<NameIndex> names_;
+    std::unique_ptr<NameIndex> tags_;
+    std::unique_ptr<StepList> physicsSteppers_;
+    std::unique_ptr<StepList> updaters_;
+    std::unique_ptr<StepList> lateUpdaters_;
+    std::vector<Component*> pendingSetUps_;
+    std::vector<Component*> setUpBatch_;
+    std::vector<GameObject*> pendingDestroys_;
+    std::unordered_map<int, SceneBuilder> builders_;
+    int index_ = -1;
+    int requestedLoad_ = -1;
+};
+
+}  // namespace engine
