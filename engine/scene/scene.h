@@ -41,8 +41,9 @@ public:
     // --- Objects -----------------------------------------------------------------------------
     GameObject& CreateObject(std::string_view name, GameObject* parent = nullptr);
     // Copies an object with its children, their transforms, tags, active flags and every
-    // copyable component (uncopyable ones are left out). The copy keeps the original's name and
-    // goes under `parent`, or under the original's parent when `parent` is nullptr.
+    // copyable component (uncopyable ones are left out). The copy is named after the original
+    // with "(Clone)" appended (its children keep their names) and goes under `parent`, or under
+    // the original's parent when `parent` is nullptr, with the original's local placement.
     GameObject& Clone(const GameObject& original, GameObject* parent = nullptr);
     GameObject& Clone(const GameObject& original, const Vec3& position, const Quat& rotation);
     // Destroys the object and its children at the end of the frame.
@@ -56,7 +57,7 @@ public:
     void FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;  // appends
     std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
     void FindAllNamed(std::string_view name, std::vector<GameObject*>& out) const;  // appends
-    // Every object of the scene, active or not, in creation order (for scene-wide sweeps).
+    // Every object of the scene, active or not (for scene-wide sweeps such as a detail change).
     void ForEachObject(const std::function<void(GameObject&)>& visit) const;
 
     // --- Loading -----------------------------------------------------------------------------
@@ -111,8 +112,9 @@ private:
     std::unique_ptr<StepList> physicsSteppers_;
     std::unique_ptr<StepList> updaters_;
     std::unique_ptr<StepList> lateUpdaters_;
-    std::vector<Component*> pendingSetUps_;
+    std::vector<Component*> pendingSetUps_;  // waiting for an active object or an enable
     std::vector<Component*> setUpBatch_;
+    bool setUpsMayBeDue_ = false;  // something was added, enabled or activated since the last pass
     std::vector<GameObject*> pendingDestroys_;
     std::unordered_map<int, SceneBuilder> builders_;
     int index_ = -1;

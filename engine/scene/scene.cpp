@@ -1,0 +1,368 @@
+#include "engine/scene/scene.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+
+namespace engine {
+
+// --- Indexes -----------------------------------------------------------------------------------
+
+// Objects by name (or by tag), each bucket in creation order so "the first" is stable.
+struct Scene::NameIndex {
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::vector<GameObject*>, Hash, std::equal_to<>> buckets;
+
+    const std::vector<GameObject*>* Bucket(std::string_view key) const {
+        auto it = buckets.find(key);
+        return it == buckets.end() ? nullptr : &it->second;
+    }
+    void Add(std::string_view key, GameObject* object) {
+        auto it = buckets.find(key);
+        if (it == buckets.end()) it = buckets.emplace(std::string{key}, std::vector<GameObject*>{}).first;
+        auto& bucket = it->second;
+        auto at = std::upper_bound(bucket.begin(), bucket.end(), object,
+                                   [](GameObject* a, GameObject* b) { return a->serial_ < b->serial_; });
+        bucket.insert(at, object);
+    }
+    void Remove(std::string_view key, GameObject* object) {
+        auto it = buckets.find(key);
+        if (it == buckets.end()) return;
+        std::erase(it->second, object);
+        if (it->second.empty()) buckets.erase(it);
+    }
+    GameObject* FirstActive(std::string_view key) const {
+        if (const auto* bucket = Bucket(key))
+            for (GameObject* o : *bucket)
+                if (o->ActiveInHierarchy()) return o;
+        return nullptr;
+    }
+    void AllActive(std::string_view key, std::vector<GameObject*>& out) const {
+        if (const auto* bucket = Bucket(key))
+            for (GameObject* o : *bucket)
+                if (o->ActiveInHierarchy()) out.push_back(o);
+    }
+};
+
+// The components that override one step, in the order they were attached.
+struct Scene::StepList {
+    std::vector<Component*> components;
+};
+
+// --- Construction ------------------------------------------------------------------------------
+
+Scene::Scene(Services& services)
+    : services_(services),
+      names_(std::make_unique<NameIndex>()),
+      tags_(std::make_unique<NameIndex>()),
+      physicsSteppers_(std::make_unique<StepList>()),
+      updaters_(std::make_unique<StepList>()),
+      lateUpdaters_(std::make_unique<StepList>()) {}
+
+Scene::~Scene() { Clear(); }
+
+GameObject* Resolve(const Scene& scene, ObjectHandle handle) { return scene.Get(handle); }
+
+ObjectRef::ObjectRef(GameObject* object)
+    : scene_(object ? &object->GetScene() : nullptr), handle_(object ? object->Handle() : ObjectHandle{}) {}
+
+// --- Objects -----------------------------------------------------------------------------------
+
+GameObject& Scene::NewObject(std::string_view name, GameObject* parent) {
+    std::uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& slot = slots_[index];
+    slot.object.reset(new GameObject(*this, ObjectHandle{index, slot.generation}, nextSerial_++,
+                                     std::string{name}));
+    GameObject& object = *slot.object;
+    ++liveObjects_;
+    names_->Add(object.name_, &object);
+    tags_->Add(object.tag_, &object);
+    if (parent) {
+        object.parent_ = parent;
+        parent->children_.push_back(&object);
+    }
+    return object;
+}
+
+GameObject& Scene::CreateObject(std::string_view name, GameObject* parent) {
+    return NewObject(name, parent);
+}
+
+GameObject& Scene::CloneTree(const GameObject& original, GameObject* parent) {
+    GameObject& copy = NewObject(original.name_, parent);
+    copy.SetTag(original.tag_);
+    copy.active_ = original.active_;
+    const Transform& from = original.transform_;
+    copy.transform_.SetLocalPosition(from.LocalPosition());
+    copy.transform_.SetLocalRotation(from.LocalRotation());
+    copy.transform_.SetLocalScale(from.LocalScale());
+    for (std::size_t i = 0; i < original.components_.size(); ++i) {
+        const GameObject::ComponentTraits& traits = original.componentTraits_[i];
+        if (traits.clone) copy.Attach(traits.clone(*original.components_[i]), traits);
+    }
+    // The original's child list may grow while we copy (cloning an object under itself).
+    const std::vector<GameObject*> children = original.children_;
+    for (const GameObject* child : children) CloneTree(*child, &copy);
+    return copy;
+}
+
+GameObject& Scene::Clone(const GameObject& original, GameObject* parent) {
+    GameObject& copy = CloneTree(original, parent ? parent : original.parent_);
+    copy.SetName(original.name_ + "(Clone)");
+    setUpsMayBeDue_ = true;
+    return copy;
+}
+
+GameObject& Scene::Clone(const GameObject& original, const Vec3& position, const Quat& rotation) {
+    GameObject& copy = Clone(original, nullptr);
+    copy.GetTransform().SetPositionAndRotation(position, rotation);
+    return copy;
+}
+
+void Scene::MarkDestroy(GameObject& object) {
+    object.destroyPending_ = true;
+    for (GameObject* child : object.children_) MarkDestroy(*child);
+}
+
+void Scene::Destroy(GameObject& object) {
+    if (object.destroyPending_) return;
+    MarkDestroy(object);
+    pendingDestroys_.push_back(&object);
+}
+
+GameObject* Scene::Get(ObjectHandle handle) const {
+    if (handle.index >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[handle.index];
+    return slot.generation == handle.generation ? slot.object.get() : nullptr;
+}
+
+// --- Lookups -----------------------------------------------------------------------------------
+
+GameObject* Scene::Find(std::string_view name) const { return names_->FirstActive(name); }
+GameObject* Scene::FindWithTag(std::string_view tag) const { return tags_->FirstActive(tag); }
+
+void Scene::FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
+    tags_->AllActive(tag, out);
+}
+
+std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    tags_->AllActive(tag, out);
+    return out;
+}
+
+void Scene::FindAllNamed(std::string_view name, std::vector<GameObject*>& out) const {
+    names_->AllActive(name, out);
+}
+
+void Scene::ForEachObject(const std::function<void(GameObject&)>& visit) const {
+    for (const Slot& slot : slots_)
+        if (slot.object) visit(*slot.object);
+}
+
+void Scene::OnRenamed(GameObject& object, std::string_view oldName) {
+    names_->Remove(oldName, &object);
+    names_->Add(object.name_, &object);
+}
+
+void Scene::OnRetagged(GameObject& object, std::string_view oldTag) {
+    tags_->Remove(oldTag, &object);
+    tags_->Add(object.tag_, &object);
+}
+
+// --- Components --------------------------------------------------------------------------------
+
+void Scene::OnComponentAttached(Component& component, std::uint8_t steps) {
+    component.id_ = nextComponentId_++;
+    if (steps & GameObject::kPhysicsStep) physicsSteppers_->components.push_back(&component);
+    if (steps & GameObject::kUpdate) updaters_->components.push_back(&component);
+    if (steps & GameObject::kLateUpdate) lateUpdaters_->components.push_back(&component);
+    pendingSetUps_.push_back(&component);
+    setUpsMayBeDue_ = true;
+}
+
+// Set-ups run in passes until none is due: a component added during a set-up gets its own
+// before the next step. Within a pass, lower SetUpOrder() first, then scene order.
+void Scene::RunSetUps() {
+    while (setUpsMayBeDue_) {
+        setUpsMayBeDue_ = false;
+        setUpBatch_.clear();
+        std::erase_if(pendingSetUps_, [this](Component* c) {
+            if (c->object_->destroyPending_) return true;
+            if (!c->IsActiveAndEnabled()) return false;
+            setUpBatch_.push_back(c);
+            return true;
+        });
+        if (setUpBatch_.empty()) return;
+        std::stable_sort(setUpBatch_.begin(), setUpBatch_.end(), [](Component* a, Component* b) {
+            const int orderA = a->SetUpOrder(), orderB = b->SetUpOrder();
+            if (orderA != orderB) return orderA < orderB;
+            if (a->object_->serial_ != b->object_->serial_)
+                return a->object_->serial_ < b->object_->serial_;
+            return a->id_ < b->id_;
+        });
+        // The batch is copied out: set-ups may add components (and so refill the pending list).
+        const std::vector<Component*> batch = setUpBatch_;
+        for (Component* c : batch) {
+            if (c->object_->destroyPending_) continue;
+            c->setUpDone_ = true;
+            c->SetUp();
+        }
+        setUpsMayBeDue_ = true;  // look again for what the set-ups added or activated
+    }
+}
+
+void Scene::RunStep(StepList& list, void (Component::*step)()) {
+    RunSetUps();
+    // Components attached during the step are appended and wait for their set-up; the count is
+    // taken first so they are not stepped before it.
+    const std::size_t count = list.components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = list.components[i];
+        if (!c->setUpDone_ || c->object_->destroyPending_ || !c->IsActiveAndEnabled()) continue;
+        (c->*step)();
+    }
+}
+
+void Scene::RunPhysicsStep() { RunStep(*physicsSteppers_, &Component::PhysicsStep); }
+void Scene::RunUpdate() { RunStep(*updaters_, &Component::Update); }
+void Scene::RunLateUpdate() { RunStep(*lateUpdaters_, &Component::LateUpdate); }
+
+void Scene::DeliverTrigger(GameObject& receiver, Collider& other) {
+    if (receiver.destroyPending_ || !receiver.ActiveInHierarchy()) return;
+    // Index loop: a handler may add components to its own object.
+    for (std::size_t i = 0; i < receiver.components_.size(); ++i) {
+        Component* c = receiver.components_[i].get();
+        if (c->setUpDone_ && c->enabled_) c->OnTriggerEnter(other);
+    }
+}
+
+// --- End of frame ------------------------------------------------------------------------------
+
+void Scene::ReleaseObject(GameObject& object) {
+    for (GameObject* child : object.children_) ReleaseObject(*child);
+    names_->Remove(object.name_, &object);
+    tags_->Remove(object.tag_, &object);
+    Slot& slot = slots_[object.handle_.index];
+    if (++slot.generation == 0) slot.generation = 1;  // 0 stays the null handle
+    freeSlots_.push_back(object.handle_.index);
+    --liveObjects_;
+    slot.object.reset();
+}
+
+void Scene::EndFrame() {
+    // Teardowns may destroy more objects; keep going until none is left.
+    std::vector<GameObject*> dying;
+    while (!pendingDestroys_.empty()) {
+        std::vector<GameObject*> roots;
+        roots.swap(pendingDestroys_);
+        for (GameObject* root : roots) {
+            std::vector<GameObject*> subtree{root};
+            for (std::size_t i = 0; i < subtree.size(); ++i)
+                for (GameObject* child : subtree[i]->children_) subtree.push_back(child);
+            for (GameObject* o : subtree)
+                for (std::size_t i = 0; i < o->components_.size(); ++i) {
+                    Component* c = o->components_[i].get();
+                    if (c->setUpDone_ && !c->tornDown_) {
+                        c->tornDown_ = true;
+                        c->TearDown();
+                    }
+                }
+            dying.push_back(root);
+        }
+    }
+    if (!dying.empty()) {
+        auto gone = [](Component* c) { return c->object_->destroyPending_; };
+        std::erase_if(physicsSteppers_->components, gone);
+        std::erase_if(updaters_->components, gone);
+        std::erase_if(lateUpdaters_->components, gone);
+        std::erase_if(pendingSetUps_, gone);
+        // A root under a parent that is also dying is released with that parent; decide which
+        // roots are topmost before anything is freed.
+        std::erase_if(dying, [](GameObject* root) {
+            return root->parent_ && root->parent_->destroyPending_;
+        });
+        for (GameObject* root : dying) {
+            if (root->parent_) std::erase(root->parent_->children_, root);
+            ReleaseObject(*root);
+        }
+    }
+
+    if (requestedLoad_ >= 0) {
+        const int index = requestedLoad_;
+        requestedLoad_ = -1;
+        LoadNow(index);
+    }
+}
+
+// --- Loading -----------------------------------------------------------------------------------
+
+void Scene::SetBuilders(std::unordered_map<int, SceneBuilder> builders) {
+    builders_ = std::move(builders);
+}
+
+bool Scene::HasBuilder(int index) const { return builders_.contains(index); }
+
+bool Scene::RequestLoad(int index) {
+    if (!HasBuilder(index)) {
+        Log(LogLevel::Warning, "there is no scene %d to load", index);
+        return false;
+    }
+    requestedLoad_ = index;
+    return true;
+}
+
+void Scene::Clear() {
+    // Tear down in creation order, then free everything at once: no handler sees a half-gone
+    // scene's freed memory, and every handle of the old scene stops resolving.
+    for (Slot& slot : slots_)
+        if (slot.object) MarkDestroy(*slot.object);
+    for (Slot& slot : slots_) {
+        if (!slot.object) continue;
+        for (auto& c : slot.object->components_)
+            if (c->setUpDone_ && !c->tornDown_) {
+                c->tornDown_ = true;
+                c->TearDown();
+            }
+    }
+    physicsSteppers_->components.clear();
+    updaters_->components.clear();
+    lateUpdaters_->components.clear();
+    pendingSetUps_.clear();
+    pendingDestroys_.clear();
+    setUpsMayBeDue_ = false;
+    for (std::uint32_t i = 0; i < slots_.size(); ++i) {
+        Slot& slot = slots_[i];
+        if (!slot.object) continue;
+        slot.object.reset();
+        if (++slot.generation == 0) slot.generation = 1;
+        freeSlots_.push_back(i);
+    }
+    names_->buckets.clear();
+    tags_->buckets.clear();
+    liveObjects_ = 0;
+}
+
+bool Scene::LoadNow(int index) {
+    auto it = builders_.find(index);
+    if (it == builders_.end()) {
+        Log(LogLevel::Warning, "there is no scene %d to load", index);
+        return false;
+    }
+    Clear();
+    index_ = index;
+    it->second(*this);
+    return true;
+}
+
+}  // namespace engine
