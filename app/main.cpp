@@ -1,0 +1,42 @@
+// velkor: the game's executable.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "content/scenes.h"
+#include "engine/app/application.h"
+#include "engine/base/log.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const engine::ParsedLaunchOptions parsed = engine::ParseLaunchOptions(arguments);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "velkor: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    const engine::LaunchOptions& options = parsed.options;
+    if (options.showHelp) {
+        std::fputs(engine::LaunchOptionsHelp("velkor").c_str(), stdout);
+        return 0;
+    }
+    if (options.showVersion) {
+        std::printf("%s %s\n", engine::ProductName(), engine::ProductVersion());
+        return 0;
+    }
+
+    engine::Application::InstallSignalHandlers();
+    engine::Application app(options,
+                            engine::SettingsStore::Open(engine::SettingsStore::DefaultFile(options.dataDir)));
+    app.GetScene().SetBuilders(velkor::content::GameScenes());
+    if (!app.GetScene().LoadNow(options.scene)) {
+        std::fprintf(stderr, "velkor: there is no scene %d (0 menu, 1 map B, 2 map A)\n", options.scene);
+        return 2;
+    }
+    if (!options.headless) {
+        engine::Log(engine::LogLevel::Info,
+                    "this build has no window yet: running the game loop in real time without one "
+                    "(Ctrl+C stops it)");
+    }
+    return app.Run();
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The running game: the services, the scene and the main loop of the frame.
+//
+// One frame:
+//   1. input (read into this frame's state)
+//   2. set-ups due, then the physics steps the elapsed time asks for (bounded)
+//   3. every component's Update
+//   4. every component's LateUpdate (camera followers)
+//   5. end of frame: destroys, then a requested scene load
+//   6. interface layout and rendering
+// Headless runs use the same frame with a fixed frame time.
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/app/launch_options.h"
+#include "engine/base/random.h"
+#include "engine/base/time.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/settings_store.h"
+
+namespace engine {
+
+// --- About the product -------------------------------------------------------------------------
+const char* ProductName();  // "Velkor"
+const char* ProductVersion();  // from the build
+
+// The system language's English name ("Russian", "English", ...) from LANGUAGE, LC_ALL,
+// LC_MESSAGES and LANG, in that order; "Unknown" when none names a language we can name.
+std::string SystemLanguageName();
+std::string LanguageNameFromLocale(const std::string& locale);  // "ru_RU.UTF-8" -> "Russian"
+
+class Application {
+public:
+    // Takes the store the game keeps its save in.
+    Application(const LaunchOptions& options, std::unique_ptr<SettingsStore> store);
+    ~Application();  // orderly exit: the store is saved and closed
+
+    Scene& GetScene() { return scene_; }
+    Services& Platform() { return services_; }
+    SettingsStore& Store() { return *store_; }
+
+    // Runs one frame that lasted `seconds`.
+    void RunFrame(float seconds);
+    // Runs until a quit is asked for, a termination signal arrives, or the frame limit of the
+    // options is reached. Headless runs advance by the fixed frame time as fast as they can; a
+    // windowed run is paced by the clock. Returns the process exit code.
+    int Run();
+
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const;
+    // Makes SIGTERM and SIGINT ask for an orderly quit instead of killing the process.
+    static void InstallSignalHandlers();
+
+    static constexpr float kFixedFrameTime = 1.0f / 60.0f;
+
+private:
+    LaunchOptions options_;
+    Time time_;
+    Random random_;
+    std::unique_ptr<SettingsStore> store_;
+    Services services_;
+    Scene scene_;
+    bool quitRequested_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// The command line of the game.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct LaunchOptions {
+    bool showHelp = false;
+    bool showVersion = false;
+    bool headless = false;              // no window, no sound; fixed frame time
+    std::optional<std::int64_t> frames;  // stop after this many frames
+    int scene = 0;                       // scene index to start in
+    std::filesystem::path dataDir;       // empty: the default data folder
+    std::uint64_t seed = 1;              // seed of the random source
+    bool fullscreen = false;
+    int screenWidth = 1280;
+    int screenHeight = 720;
+};
+
+struct ParsedLaunchOptions {
+    LaunchOptions options;
+    std::string error;  // empty when the command line was understood
+};
+
+// Reads argv[1..]. Numbers are checked: no sign where none belongs, no trailing characters, no
+// overflow. The first problem found is described in `error`.
+ParsedLaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments);
+std::string LaunchOptionsHelp(const std::string& programName);
+
+}  // namespace engine
