@@ -1,0 +1,62 @@
+#include "engine/app/launch_options.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+TEST(LaunchOptions, ReadsEveryOption) {
+    const auto parsed = ParseLaunchOptions({"--headless", "--frames", "120", "--scene", "2",
+                                            "--data-dir", "/tmp/v", "--seed", "18446744073709551615",
+                                            "--fullscreen", "--screensize", "800x600"});
+    ASSERT_EQ(parsed.error, "");
+    const LaunchOptions& o = parsed.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 120);
+    EXPECT_EQ(o.scene, 2);
+    EXPECT_EQ(o.dataDir, "/tmp/v");
+    EXPECT_EQ(o.seed, 18446744073709551615ull);
+    EXPECT_TRUE(o.fullscreen);
+    EXPECT_EQ(o.screenWidth, 800);
+    EXPECT_EQ(o.screenHeight, 600);
+}
+
+TEST(LaunchOptions, DefaultsWithoutArguments) {
+    const auto parsed = ParseLaunchOptions({});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_FALSE(parsed.options.headless);
+    EXPECT_FALSE(parsed.options.frames.has_value());
+    EXPECT_EQ(parsed.options.scene, 0);
+    EXPECT_EQ(parsed.options.screenWidth, 1280);
+    EXPECT_EQ(parsed.options.screenHeight, 720);
+}
+
+TEST(LaunchOptions, RejectsBadArgumentsWithAMessageNamingTheOption) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {{"--frames"}, "--frames"},
+        {{"--frames", "-1"}, "--frames"},
+        {{"--frames", "12x"}, "12x"},
+        {{"--frames", "99999999999999999999999"}, "--frames"},
+        {{"--scene", "two"}, "--scene"},
+        {{"--scene", "-1"}, "--scene"},
+        {{"--seed", "+3"}, "--seed"},
+        {{"--seed"}, "--seed"},
+        {{"--data-dir"}, "--data-dir"},
+        {{"--screensize", "800"}, "--screensize"},
+        {{"--screensize", "0x600"}, "--screensize"},
+        {{"--screensize", "800x600x2"}, "--screensize"},
+        {{"--bogus"}, "--bogus"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = ParseLaunchOptions(c.arguments);
+        EXPECT_NE(parsed.error.find(c.mentions), std::string::npos)
+            << c.arguments[0] << " gave: '" << parsed.error << "'";
+    }
+}
+
+}  // namespace
+}  // namespace engine
