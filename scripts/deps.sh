@@ -2,7 +2,7 @@
 # is missing. Needs root or sudo the first time only.
 velkor_packages=(
     cmake ninja-build g++ pkg-config
-    libglm-dev libsqlite3-dev
+    libglm-dev libsqlite3-dev libbullet-dev libsdl2-dev libepoxy-dev
     googletest libgtest-dev libbenchmark-dev
 )
 
