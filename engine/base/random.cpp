@@ -2,7 +2,9 @@
 
 namespace engine {
 
-Random::Random(std::uint64_t seed) { Seed(seed); }
+Random::Random(std::uint64_t seed) {
+    Seed(seed);
+}
 
 void Random::Seed(std::uint64_t seed) {
     engine_.seed(static_cast<std::mt19937::result_type>(seed ^ (seed >> 32)));
@@ -13,13 +15,29 @@ float Random::Value() {
     return static_cast<float>(engine_() >> 8) * (1.0f / 16777215.0f);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    // min + (max - min) * t rounds: at t = 1 it can land an ulp below max (never drawn) or above
+    // it (outside the range). The top draw is max itself, and the rest is kept inside.
+    const float t = Value();
+    if (t >= 1.0f) return max;
+    const float drawn = min + (max - min) * t;
+    return min <= max ? Clamp(drawn, min, max) : Clamp(drawn, max, min);
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
     const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) -
                                                  static_cast<std::int64_t>(minInclusive));
-    return static_cast<int>(minInclusive + static_cast<std::int64_t>(engine_() % span));
+    // Plain modulo favours the low values (over a span of 3e9, some come up twice as often), so a
+    // draw from the incomplete last block of `span` values is drawn again; small spans almost
+    // never need that.
+    constexpr std::uint64_t kDraws = std::uint64_t{1} << 32;
+    const std::uint64_t limit = kDraws - kDraws % span;
+    std::uint64_t draw;
+    do {
+        draw = engine_();
+    } while (draw >= limit);
+    return static_cast<int>(minInclusive + static_cast<std::int64_t>(draw % span));
 }
 
 Vec3 Random::InsideUnitSphere() {
