@@ -26,11 +26,12 @@ int main(int argc, char** argv) {
     }
 
     engine::Application::InstallSignalHandlers();
-    engine::Application app(options,
-                            engine::SettingsStore::Open(engine::SettingsStore::DefaultFile(options.dataDir)));
+    engine::Application app(
+        options, engine::SettingsStore::Open(engine::SettingsStore::DefaultFile(options.dataDir)));
     app.GetScene().SetBuilders(velkor::content::GameScenes());
     if (!app.GetScene().LoadNow(options.scene)) {
-        std::fprintf(stderr, "velkor: there is no scene %d (0 menu, 1 map B, 2 map A)\n", options.scene);
+        std::fprintf(stderr, "velkor: there is no scene %d (0 menu, 1 map B, 2 map A)\n",
+                     options.scene);
         return 2;
     }
     if (!options.headless) {

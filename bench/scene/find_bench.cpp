@@ -32,19 +32,22 @@ struct BenchScene {
 
 void FindByName(benchmark::State& state) {
     BenchScene bench(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(bench.scene.Find("Target"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench.scene.Find("Target"));
 }
 BENCHMARK(FindByName)->Arg(100)->Arg(10000);
 
 void FindByTag(benchmark::State& state) {
     BenchScene bench(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(bench.scene.FindWithTag("UniqueTag"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench.scene.FindWithTag("UniqueTag"));
 }
 BENCHMARK(FindByTag)->Arg(100)->Arg(10000);
 
 void FindMissing(benchmark::State& state) {
     BenchScene bench(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(bench.scene.Find("NoSuchObject"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench.scene.Find("NoSuchObject"));
 }
 BENCHMARK(FindMissing)->Arg(100)->Arg(10000);
 

@@ -17,12 +17,18 @@ namespace {
 
 std::atomic<bool> terminationRequested{false};
 
-extern "C" void OnTerminationSignal(int) { terminationRequested.store(true); }
+extern "C" void OnTerminationSignal(int) {
+    terminationRequested.store(true);
+}
 
 }  // namespace
 
-const char* ProductName() { return "Velkor"; }
-const char* ProductVersion() { return VELKOR_VERSION; }
+const char* ProductName() {
+    return "Velkor";
+}
+const char* ProductVersion() {
+    return VELKOR_VERSION;
+}
 
 std::string LanguageNameFromLocale(const std::string& locale) {
     // "ru_RU.UTF-8", "pt-BR", "de": the language is the letters before any separator.
@@ -32,10 +38,10 @@ std::string LanguageNameFromLocale(const std::string& locale) {
         code += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     }
     static const std::pair<const char*, const char*> kNames[] = {
-        {"en", "English"}, {"ru", "Russian"},  {"es", "Spanish"}, {"pt", "Portuguese"},
-        {"de", "German"},  {"fr", "French"},   {"it", "Italian"}, {"ja", "Japanese"},
-        {"ko", "Korean"},  {"lt", "Lithuanian"}, {"pl", "Polish"}, {"uk", "Ukrainian"},
-        {"zh", "Chinese"}, {"nl", "Dutch"},    {"sv", "Swedish"}, {"tr", "Turkish"},
+        {"en", "English"}, {"ru", "Russian"},    {"es", "Spanish"}, {"pt", "Portuguese"},
+        {"de", "German"},  {"fr", "French"},     {"it", "Italian"}, {"ja", "Japanese"},
+        {"ko", "Korean"},  {"lt", "Lithuanian"}, {"pl", "Polish"},  {"uk", "Ukrainian"},
+        {"zh", "Chinese"}, {"nl", "Dutch"},      {"sv", "Swedish"}, {"tr", "Turkish"},
     };
     for (const auto& [iso, name] : kNames)
         if (code == iso) return name;
@@ -60,14 +66,18 @@ Application::Application(const LaunchOptions& options, std::unique_ptr<SettingsS
       services_(time_, random_, *store_),
       scene_(services_) {}
 
-Application::~Application() { store_->Close(); }
+Application::~Application() {
+    store_->Close();
+}
 
 void Application::InstallSignalHandlers() {
     std::signal(SIGTERM, OnTerminationSignal);
     std::signal(SIGINT, OnTerminationSignal);
 }
 
-bool Application::QuitRequested() const { return quitRequested_ || terminationRequested.load(); }
+bool Application::QuitRequested() const {
+    return quitRequested_ || terminationRequested.load();
+}
 
 void Application::RunFrame(float seconds) {
     const int physicsSteps = time_.BeginFrame(seconds);

@@ -24,7 +24,7 @@
 namespace engine {
 
 // --- About the product -------------------------------------------------------------------------
-const char* ProductName();  // "Velkor"
+const char* ProductName();     // "Velkor"
 const char* ProductVersion();  // from the build
 
 // The system language's English name ("Russian", "English", ...) from LANGUAGE, LC_ALL,

@@ -55,13 +55,16 @@ ParsedLaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments
             const std::string* v = value();
             if (!v) return fail("--frames needs a number of frames");
             auto n = ParseInteger<std::int64_t>(*v, 0, std::numeric_limits<std::int64_t>::max());
-            if (!n) return fail("--frames needs a whole number of frames, 0 or more, not '" + *v + "'");
+            if (!n)
+                return fail("--frames needs a whole number of frames, 0 or more, not '" + *v + "'");
             o.frames = *n;
         } else if (arg == "--scene") {
             const std::string* v = value();
             if (!v) return fail("--scene needs a scene index");
             auto n = ParseInteger<int>(*v, 0, 1000);
-            if (!n) return fail("--scene needs a scene index (0 menu, 1 map B, 2 map A), not '" + *v + "'");
+            if (!n)
+                return fail("--scene needs a scene index (0 menu, 1 map B, 2 map A), not '" + *v +
+                            "'");
             o.scene = *n;
         } else if (arg == "--data-dir") {
             const std::string* v = value();
@@ -77,7 +80,8 @@ ParsedLaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments
             const std::string* v = value();
             if (!v) return fail("--screensize needs a size such as 1280x720");
             if (!ParseScreenSize(*v, o.screenWidth, o.screenHeight))
-                return fail("--screensize needs WIDTHxHEIGHT between 64 and 16384, not '" + *v + "'");
+                return fail("--screensize needs WIDTHxHEIGHT between 64 and 16384, not '" + *v +
+                            "'");
         } else {
             return fail("unknown option '" + arg + "' (try --help)");
         }
@@ -86,7 +90,8 @@ ParsedLaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments
 }
 
 std::string LaunchOptionsHelp(const std::string& programName) {
-    return "Usage: " + programName + " [options]\n"
+    return "Usage: " + programName +
+           " [options]\n"
            "Velkor: race quadcopter drones through gates, or fly free over two maps.\n"
            "\n"
            "  --help              show this help and exit\n"

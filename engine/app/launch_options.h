@@ -12,7 +12,7 @@ namespace engine {
 struct LaunchOptions {
     bool showHelp = false;
     bool showVersion = false;
-    bool headless = false;              // no window, no sound; fixed frame time
+    bool headless = false;               // no window, no sound; fixed frame time
     std::optional<std::int64_t> frames;  // stop after this many frames
     int scene = 0;                       // scene index to start in
     std::filesystem::path dataDir;       // empty: the default data folder

@@ -11,10 +11,14 @@ std::function<void(LogLevel, std::string_view)> sink;
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -35,7 +39,9 @@ void Log(LogLevel level, const char* format, ...) {
     }
 }
 
-void SetMinimumLogLevel(LogLevel level) { minimumLevel = level; }
+void SetMinimumLogLevel(LogLevel level) {
+    minimumLevel = level;
+}
 
 void SetLogSink(std::function<void(LogLevel, std::string_view)> newSink) {
     sink = std::move(newSink);

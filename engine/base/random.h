@@ -15,10 +15,10 @@ public:
     explicit Random(std::uint64_t seed = 1);
     void Seed(std::uint64_t seed);
 
-    float Range(float min, float max);          // uniform in the closed range [min, max]
+    float Range(float min, float max);              // uniform in the closed range [min, max]
     int Range(int minInclusive, int maxExclusive);  // uniform integer; min when the range is empty
-    float Value();                              // uniform in [0, 1]
-    Vec3 InsideUnitSphere();                    // uniform point in the unit ball
+    float Value();                                  // uniform in [0, 1]
+    Vec3 InsideUnitSphere();                        // uniform point in the unit ball
 
 private:
     std::mt19937 engine_;

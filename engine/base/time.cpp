@@ -5,12 +5,24 @@
 
 namespace engine {
 
-float Time::DeltaTime() const { return inPhysicsStep_ ? physicsStep_ : deltaTime_; }
-float Time::SmoothDeltaTime() const { return smoothDeltaTime_; }
-float Time::SinceStart() const { return static_cast<float>(sinceStart_); }
-float Time::PhysicsStep() const { return physicsStep_; }
-std::int64_t Time::FrameCount() const { return frameCount_; }
-bool Time::InPhysicsStep() const { return inPhysicsStep_; }
+float Time::DeltaTime() const {
+    return inPhysicsStep_ ? physicsStep_ : deltaTime_;
+}
+float Time::SmoothDeltaTime() const {
+    return smoothDeltaTime_;
+}
+float Time::SinceStart() const {
+    return static_cast<float>(sinceStart_);
+}
+float Time::PhysicsStep() const {
+    return physicsStep_;
+}
+std::int64_t Time::FrameCount() const {
+    return frameCount_;
+}
+bool Time::InPhysicsStep() const {
+    return inPhysicsStep_;
+}
 
 void Time::SetPhysicsStep(float seconds) {
     if (std::isfinite(seconds) && seconds > 0.0f) physicsStep_ = seconds;
@@ -39,7 +51,11 @@ int Time::BeginFrame(float seconds) {
     return due;
 }
 
-void Time::BeginPhysicsStep() { inPhysicsStep_ = true; }
-void Time::EndPhysicsStep() { inPhysicsStep_ = false; }
+void Time::BeginPhysicsStep() {
+    inPhysicsStep_ = true;
+}
+void Time::EndPhysicsStep() {
+    inPhysicsStep_ = false;
+}
 
 }  // namespace engine

@@ -25,7 +25,7 @@ enum class SettingType : std::int64_t { Int = 1, Float = 2, String = 3 };
 using SettingValue = std::variant<std::int32_t, float, std::string>;
 
 class SettingsFile {
-  public:
+public:
     struct OpenResult {
         std::unique_ptr<SettingsFile> file;  // null when the store must run in memory
         std::vector<std::pair<std::string, SettingValue>> values;  // what the file holds
@@ -49,7 +49,7 @@ class SettingsFile {
     // Checkpoints the write-ahead log into the file and closes it.
     void Close();
 
-  private:
+private:
     SettingsFile() = default;
     bool Prepare();
 

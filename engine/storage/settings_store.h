@@ -20,7 +20,7 @@
 namespace engine {
 
 class SettingsStore {
-  public:
+public:
     // Opens (or creates) the store at `file`, creating missing folders. Never fails: when the file
     // cannot be used at all the store runs in memory and says so on standard error.
     static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& file);
@@ -60,7 +60,7 @@ class SettingsStore {
     // Where a damaged file found at Open() was moved, or empty when none was.
     const std::filesystem::path& SetAsideFile() const;
 
-  private:
+private:
     struct Impl;
     explicit SettingsStore(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;

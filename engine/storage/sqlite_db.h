@@ -30,7 +30,7 @@ enum class ColumnType { Integer, Real, Text, Blob, Null };
 enum class StepResult { Row, Done, Error };
 
 class Statement {
-  public:
+public:
     Statement() = default;
     ~Statement();
     Statement(Statement&& other) noexcept;
@@ -59,14 +59,14 @@ class Statement {
     double Real(int column) const;
     std::string_view Text(int column) const;
 
-  private:
+private:
     friend class Database;
     explicit Statement(sqlite3_stmt* stmt) : stmt_(stmt) {}
     sqlite3_stmt* stmt_ = nullptr;
 };
 
 class Database {
-  public:
+public:
     Database() = default;
     ~Database();  // statements still alive keep the connection until they are destroyed
     Database(Database&& other) noexcept;
@@ -98,7 +98,7 @@ class Database {
 
     Status LastError() const;
 
-  private:
+private:
     sqlite3* db_ = nullptr;
 };
 

@@ -11,12 +11,20 @@ namespace {
 
 TEST(SystemLanguage, NamesTheLanguageOfALocale) {
     const std::pair<const char*, const char*> cases[] = {
-        {"ru_RU.UTF-8", "Russian"}, {"pt_BR.UTF-8", "Portuguese"}, {"de", "German"},
-        {"ja_JP", "Japanese"},      {"ko-KR", "Korean"},           {"EN_us", "English"},
-        {"fr_FR@euro", "French"},   {"es:en", "Spanish"},          {"it_IT.UTF-8", "Italian"},
-        {"xx_YY", "Unknown"},       {"", "Unknown"},
+        {"ru_RU.UTF-8", "Russian"},
+        {"pt_BR.UTF-8", "Portuguese"},
+        {"de", "German"},
+        {"ja_JP", "Japanese"},
+        {"ko-KR", "Korean"},
+        {"EN_us", "English"},
+        {"fr_FR@euro", "French"},
+        {"es:en", "Spanish"},
+        {"it_IT.UTF-8", "Italian"},
+        {"xx_YY", "Unknown"},
+        {"", "Unknown"},
     };
-    for (const auto& [locale, name] : cases) EXPECT_EQ(LanguageNameFromLocale(locale), name) << locale;
+    for (const auto& [locale, name] : cases)
+        EXPECT_EQ(LanguageNameFromLocale(locale), name) << locale;
 }
 
 // The variables are consulted in the order LANGUAGE, LC_ALL, LC_MESSAGES, LANG; empty ones and
@@ -29,8 +37,10 @@ TEST(SystemLanguage, FollowsTheEnvironmentInItsOrder) {
     auto set = [&](const char* language, const char* all, const char* messages, const char* lang) {
         const char* values[] = {language, all, messages, lang};
         for (int i = 0; i < 4; ++i) {
-            if (values[i]) setenv(names[i], values[i], 1);
-            else unsetenv(names[i]);
+            if (values[i])
+                setenv(names[i], values[i], 1);
+            else
+                unsetenv(names[i]);
         }
     };
     set("de_DE", "fr_FR", "it_IT", "ru_RU");
@@ -44,7 +54,8 @@ TEST(SystemLanguage, FollowsTheEnvironmentInItsOrder) {
     set(nullptr, nullptr, nullptr, "C.UTF-8");
     EXPECT_EQ(SystemLanguageName(), "Unknown");
     set(nullptr, nullptr, nullptr, nullptr);
-    for (const auto& [n, v] : saved) setenv(n.c_str(), v.c_str(), 1);
+    for (const auto& [n, v] : saved)
+        setenv(n.c_str(), v.c_str(), 1);
 }
 
 // Records the frame as components see it.
@@ -64,9 +75,8 @@ TEST(Application, RunsTheFrameInOrderWithThePhysicsStepsTheTimeAsksFor) {
     options.headless = true;
     Application app(options, SettingsStore::InMemory());
     std::vector<std::string> log;
-    app.GetScene().SetBuilders({{0, [&log](Scene& s) {
-                                     s.CreateObject("Recorder").AddComponent<FrameRecorder>(&log);
-                                 }}});
+    app.GetScene().SetBuilders(
+        {{0, [&log](Scene& s) { s.CreateObject("Recorder").AddComponent<FrameRecorder>(&log); }}});
     ASSERT_TRUE(app.GetScene().LoadNow(0));
 
     app.RunFrame(2.0f / 60.0f);  // two physics steps are due

@@ -6,9 +6,9 @@ namespace engine {
 namespace {
 
 TEST(LaunchOptions, ReadsEveryOption) {
-    const auto parsed = ParseLaunchOptions({"--headless", "--frames", "120", "--scene", "2",
-                                            "--data-dir", "/tmp/v", "--seed", "18446744073709551615",
-                                            "--fullscreen", "--screensize", "800x600"});
+    const auto parsed = ParseLaunchOptions(
+        {"--headless", "--frames", "120", "--scene", "2", "--data-dir", "/tmp/v", "--seed",
+         "18446744073709551615", "--fullscreen", "--screensize", "800x600"});
     ASSERT_EQ(parsed.error, "");
     const LaunchOptions& o = parsed.options;
     EXPECT_TRUE(o.headless);
