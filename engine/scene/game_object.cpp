@@ -1,5 +1,7 @@
 #include "engine/scene/game_object.h"
 
+#include <algorithm>
+
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -48,6 +50,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     for (const GameObject* a = parent; a; a = a->parent_)
         if (a == this) return;  // would make the object its own ancestor
 
+    const std::uint32_t version = transform_.Version();
     const Vec3 position = transform_.Position();
     const Quat rotation = transform_.Rotation();
     const Vec3 scale = transform_.LossyScale();
@@ -64,7 +67,21 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         transform_.SetLocalScale({divide(scale.x, parentScale.x), divide(scale.y, parentScale.y),
                                   divide(scale.z, parentScale.z)});
     }
-    transform_.Touch();
+    // Version() adds up the chain, and the new chain's sum may equal the old one's; set this
+    // object's count so the move always shows as exactly one change, for it and its children.
+    transform_.version_ += version + 1 - transform_.Version();
+
+    // Leaving an inactive parent may wake components still waiting for their set-up.
+    scene_->setUpsMayBeDue_ = true;
+    // Joining a dying family means dying with it. Leaving one does not save the object: it has
+    // already stopped being stepped, so it is destroyed on its own.
+    if (parent_ && parent_->destroyPending_) {
+        scene_->Destroy(*this);
+    } else if (destroyPending_ &&
+               std::find(scene_->pendingDestroys_.begin(), scene_->pendingDestroys_.end(), this) ==
+                   scene_->pendingDestroys_.end()) {
+        scene_->pendingDestroys_.push_back(this);
+    }
 }
 
 Component& GameObject::Attach(std::unique_ptr<Component> component, ComponentTraits traits) {

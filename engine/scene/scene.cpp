@@ -12,7 +12,9 @@ namespace engine {
 struct Scene::NameIndex {
     struct Hash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
     };
     std::unordered_map<std::string, std::vector<GameObject*>, Hash, std::equal_to<>> buckets;
 
@@ -22,10 +24,12 @@ struct Scene::NameIndex {
     }
     void Add(std::string_view key, GameObject* object) {
         auto it = buckets.find(key);
-        if (it == buckets.end()) it = buckets.emplace(std::string{key}, std::vector<GameObject*>{}).first;
+        if (it == buckets.end())
+            it = buckets.emplace(std::string{key}, std::vector<GameObject*>{}).first;
         auto& bucket = it->second;
-        auto at = std::upper_bound(bucket.begin(), bucket.end(), object,
-                                   [](GameObject* a, GameObject* b) { return a->serial_ < b->serial_; });
+        auto at =
+            std::upper_bound(bucket.begin(), bucket.end(), object,
+                             [](GameObject* a, GameObject* b) { return a->serial_ < b->serial_; });
         bucket.insert(at, object);
     }
     void Remove(std::string_view key, GameObject* object) {
@@ -62,12 +66,17 @@ Scene::Scene(Services& services)
       updaters_(std::make_unique<StepList>()),
       lateUpdaters_(std::make_unique<StepList>()) {}
 
-Scene::~Scene() { Clear(); }
+Scene::~Scene() {
+    Clear();
+}
 
-GameObject* Resolve(const Scene& scene, ObjectHandle handle) { return scene.Get(handle); }
+GameObject* Resolve(const Scene& scene, ObjectHandle handle) {
+    return scene.Get(handle);
+}
 
 ObjectRef::ObjectRef(GameObject* object)
-    : scene_(object ? &object->GetScene() : nullptr), handle_(object ? object->Handle() : ObjectHandle{}) {}
+    : scene_(object ? &object->GetScene() : nullptr),
+      handle_(object ? object->Handle() : ObjectHandle{}) {}
 
 // --- Objects -----------------------------------------------------------------------------------
 
@@ -90,6 +99,8 @@ GameObject& Scene::NewObject(std::string_view name, GameObject* parent) {
     if (parent) {
         object.parent_ = parent;
         parent->children_.push_back(&object);
+        // Made under a dying parent: it goes with it.
+        object.destroyPending_ = parent->destroyPending_;
     }
     return object;
 }
@@ -99,21 +110,38 @@ GameObject& Scene::CreateObject(std::string_view name, GameObject* parent) {
 }
 
 GameObject& Scene::CloneTree(const GameObject& original, GameObject* parent) {
-    GameObject& copy = NewObject(original.name_, parent);
-    copy.SetTag(original.tag_);
-    copy.active_ = original.active_;
-    const Transform& from = original.transform_;
-    copy.transform_.SetLocalPosition(from.LocalPosition());
-    copy.transform_.SetLocalRotation(from.LocalRotation());
-    copy.transform_.SetLocalScale(from.LocalScale());
-    for (std::size_t i = 0; i < original.components_.size(); ++i) {
-        const GameObject::ComponentTraits& traits = original.componentTraits_[i];
-        if (traits.clone) copy.Attach(traits.clone(*original.components_[i]), traits);
+    // The copy may go under the original or one of its descendants, so the subtree is taken down
+    // first (in pre-order, each node with its parent's place in the list); otherwise the copy
+    // would find itself among what it copies and never finish.
+    struct Node {
+        const GameObject* original;
+        std::size_t parent;
+    };
+    std::vector<Node> nodes;
+    auto collect = [&nodes](auto& self, const GameObject& o, std::size_t parentNode) -> void {
+        nodes.push_back({&o, parentNode});
+        const std::size_t node = nodes.size() - 1;
+        for (const GameObject* child : o.children_)
+            self(self, *child, node);
+    };
+    collect(collect, original, 0);
+
+    std::vector<GameObject*> copies(nodes.size());
+    for (std::size_t n = 0; n < nodes.size(); ++n) {
+        const GameObject& from = *nodes[n].original;
+        GameObject& copy = NewObject(from.name_, n == 0 ? parent : copies[nodes[n].parent]);
+        copies[n] = &copy;
+        copy.SetTag(from.tag_);
+        copy.active_ = from.active_;
+        copy.transform_.SetLocalPosition(from.transform_.LocalPosition());
+        copy.transform_.SetLocalRotation(from.transform_.LocalRotation());
+        copy.transform_.SetLocalScale(from.transform_.LocalScale());
+        for (std::size_t i = 0; i < from.components_.size(); ++i) {
+            const GameObject::ComponentTraits& traits = from.componentTraits_[i];
+            if (traits.clone) copy.Attach(traits.clone(*from.components_[i]), traits);
+        }
     }
-    // The original's child list may grow while we copy (cloning an object under itself).
-    const std::vector<GameObject*> children = original.children_;
-    for (const GameObject* child : children) CloneTree(*child, &copy);
-    return copy;
+    return *copies[0];
 }
 
 GameObject& Scene::Clone(const GameObject& original, GameObject* parent) {
@@ -131,7 +159,8 @@ GameObject& Scene::Clone(const GameObject& original, const Vec3& position, const
 
 void Scene::MarkDestroy(GameObject& object) {
     object.destroyPending_ = true;
-    for (GameObject* child : object.children_) MarkDestroy(*child);
+    for (GameObject* child : object.children_)
+        MarkDestroy(*child);
 }
 
 void Scene::Destroy(GameObject& object) {
@@ -148,8 +177,12 @@ GameObject* Scene::Get(ObjectHandle handle) const {
 
 // --- Lookups -----------------------------------------------------------------------------------
 
-GameObject* Scene::Find(std::string_view name) const { return names_->FirstActive(name); }
-GameObject* Scene::FindWithTag(std::string_view tag) const { return tags_->FirstActive(tag); }
+GameObject* Scene::Find(std::string_view name) const {
+    return names_->FirstActive(name);
+}
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+    return tags_->FirstActive(tag);
+}
 
 void Scene::FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
     tags_->AllActive(tag, out);
@@ -215,6 +248,11 @@ void Scene::RunSetUps() {
         const std::vector<Component*> batch = setUpBatch_;
         for (Component* c : batch) {
             if (c->object_->destroyPending_) continue;
+            // An earlier set-up of this batch hid or disabled it: it waits to be woken again.
+            if (!c->IsActiveAndEnabled()) {
+                pendingSetUps_.push_back(c);
+                continue;
+            }
             c->setUpDone_ = true;
             c->SetUp();
         }
@@ -234,14 +272,21 @@ void Scene::RunStep(StepList& list, void (Component::*step)()) {
     }
 }
 
-void Scene::RunPhysicsStep() { RunStep(*physicsSteppers_, &Component::PhysicsStep); }
-void Scene::RunUpdate() { RunStep(*updaters_, &Component::Update); }
-void Scene::RunLateUpdate() { RunStep(*lateUpdaters_, &Component::LateUpdate); }
+void Scene::RunPhysicsStep() {
+    RunStep(*physicsSteppers_, &Component::PhysicsStep);
+}
+void Scene::RunUpdate() {
+    RunStep(*updaters_, &Component::Update);
+}
+void Scene::RunLateUpdate() {
+    RunStep(*lateUpdaters_, &Component::LateUpdate);
+}
 
 void Scene::DeliverTrigger(GameObject& receiver, Collider& other) {
-    if (receiver.destroyPending_ || !receiver.ActiveInHierarchy()) return;
-    // Index loop: a handler may add components to its own object.
+    // Index loop: a handler may add components to its own object. A handler may also destroy or
+    // hide the receiver; as with the steps, the rest of it then hears nothing.
     for (std::size_t i = 0; i < receiver.components_.size(); ++i) {
+        if (receiver.destroyPending_ || !receiver.ActiveInHierarchy()) return;
         Component* c = receiver.components_[i].get();
         if (c->setUpDone_ && c->enabled_) c->OnTriggerEnter(other);
     }
@@ -250,7 +295,8 @@ void Scene::DeliverTrigger(GameObject& receiver, Collider& other) {
 // --- End of frame ------------------------------------------------------------------------------
 
 void Scene::ReleaseObject(GameObject& object) {
-    for (GameObject* child : object.children_) ReleaseObject(*child);
+    for (GameObject* child : object.children_)
+        ReleaseObject(*child);
     names_->Remove(object.name_, &object);
     tags_->Remove(object.tag_, &object);
     Slot& slot = slots_[object.handle_.index];
@@ -268,8 +314,11 @@ void Scene::EndFrame() {
         roots.swap(pendingDestroys_);
         for (GameObject* root : roots) {
             std::vector<GameObject*> subtree{root};
-            for (std::size_t i = 0; i < subtree.size(); ++i)
-                for (GameObject* child : subtree[i]->children_) subtree.push_back(child);
+            for (std::size_t i = 0; i < subtree.size(); ++i) {
+                subtree[i]->destroyPending_ = true;  // whatever is under a dying root goes too
+                for (GameObject* child : subtree[i]->children_)
+                    subtree.push_back(child);
+            }
             for (GameObject* o : subtree)
                 for (std::size_t i = 0; i < o->components_.size(); ++i) {
                     Component* c = o->components_[i].get();
@@ -282,6 +331,9 @@ void Scene::EndFrame() {
         }
     }
     if (!dying.empty()) {
+        // An object moved out of a dying family and back can be listed twice; release it once.
+        std::sort(dying.begin(), dying.end());
+        dying.erase(std::unique(dying.begin(), dying.end()), dying.end());
         auto gone = [](Component* c) { return c->object_->destroyPending_; };
         std::erase_if(physicsSteppers_->components, gone);
         std::erase_if(updaters_->components, gone);
@@ -311,7 +363,9 @@ void Scene::SetBuilders(std::unordered_map<int, SceneBuilder> builders) {
     builders_ = std::move(builders);
 }
 
-bool Scene::HasBuilder(int index) const { return builders_.contains(index); }
+bool Scene::HasBuilder(int index) const {
+    return builders_.contains(index);
+}
 
 bool Scene::RequestLoad(int index) {
     if (!HasBuilder(index)) {
@@ -323,18 +377,25 @@ bool Scene::RequestLoad(int index) {
 }
 
 void Scene::Clear() {
-    // Tear down in creation order, then free everything at once: no handler sees a half-gone
-    // scene's freed memory, and every handle of the old scene stops resolving.
+    // Tear down in creation order (slots are reused, so slot order is not it), then free
+    // everything at once: no handler sees a half-gone scene's freed memory, and every handle of
+    // the old scene stops resolving. Index loops: a tear-down may still add objects or components.
+    std::vector<GameObject*> objects;
+    objects.reserve(liveObjects_);
     for (Slot& slot : slots_)
-        if (slot.object) MarkDestroy(*slot.object);
-    for (Slot& slot : slots_) {
-        if (!slot.object) continue;
-        for (auto& c : slot.object->components_)
+        if (slot.object) objects.push_back(slot.object.get());
+    std::sort(objects.begin(), objects.end(),
+              [](const GameObject* a, const GameObject* b) { return a->serial_ < b->serial_; });
+    for (GameObject* o : objects)
+        o->destroyPending_ = true;
+    for (GameObject* o : objects)
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
             if (c->setUpDone_ && !c->tornDown_) {
                 c->tornDown_ = true;
                 c->TearDown();
             }
-    }
+        }
     physicsSteppers_->components.clear();
     updaters_->components.clear();
     lateUpdaters_->components.clear();

@@ -46,7 +46,9 @@ public:
     // the original's parent when `parent` is nullptr, with the original's local placement.
     GameObject& Clone(const GameObject& original, GameObject* parent = nullptr);
     GameObject& Clone(const GameObject& original, const Vec3& position, const Quat& rotation);
-    // Destroys the object and its children at the end of the frame.
+    // Destroys the object and its children at the end of the frame. Until then it is found and
+    // alive but no longer stepped. Whatever is put under it meanwhile goes with it, and a child
+    // moved out from under it is destroyed all the same.
     void Destroy(GameObject& object);
     GameObject* Get(ObjectHandle handle) const;  // nullptr once destroyed
     std::size_t ObjectCount() const { return liveObjects_; }
@@ -75,8 +77,9 @@ public:
     void RunUpdate();
     void RunLateUpdate();
     void EndFrame();
-    // Calls the trigger handler of every enabled component of an active object (the physics
-    // world reports each new overlap through this, once per object involved).
+    // Calls the trigger handler of every enabled, set-up component of an active object (the
+    // physics world reports each new overlap through this, once per object involved); stops
+    // when a handler destroys or hides the object.
     void DeliverTrigger(GameObject& receiver, Collider& other);
 
 private:
