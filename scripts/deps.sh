@@ -2,7 +2,8 @@
 # is missing. Needs root or sudo the first time only.
 velkor_packages=(
     cmake ninja-build g++ pkg-config
-    libglm-dev libsqlite3-dev libbullet-dev libsdl2-dev libepoxy-dev
+    libglm-dev libsqlite3-dev libbullet-dev libsdl2-dev libepoxy-dev libopenal-dev
+    libfreetype-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk
     googletest libgtest-dev libbenchmark-dev
 )
 
