@@ -1,0 +1,102 @@
+// Gathering a frame: the camera, the settings, and every visible mesh renderer.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+namespace {
+
+struct Gathering {
+    FrameDraws* frame;
+    const Camera* camera = nullptr;
+    const RenderSettings* settings = nullptr;
+};
+
+void Visit(Gathering& g, GameObject& object) {
+    if (!object.ActiveInHierarchy() || object.IsDestroyPending()) return;
+    for (const auto& component : object.Components()) {
+        if (!component->Enabled()) continue;
+        if (const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get())) {
+            if (!renderer->mesh || renderer->mesh->indices.empty()) continue;
+            DrawItem item;
+            item.renderer = renderer;
+            item.mesh = renderer->mesh.get();
+            item.model = object.GetTransform().LocalToWorld();
+            item.tint = renderer->Tint();
+            item.glossiness = renderer->material ? renderer->material->glossiness : 0.0f;
+            g.frame->items.push_back(item);
+        } else if (const auto* camera = dynamic_cast<const Camera*>(component.get())) {
+            if (!g.camera || camera->depth > g.camera->depth ||
+                (camera->depth == g.camera->depth && camera->Id() < g.camera->Id()))
+                g.camera = camera;
+        } else if (const auto* settings = dynamic_cast<const RenderSettings*>(component.get())) {
+            if (!g.settings || settings->Id() < g.settings->Id()) g.settings = settings;
+        }
+    }
+}
+
+// The six planes of the view frustum (x, y, z = inward normal, w = offset), from the rows of
+// the view-projection matrix in GL's -w..w clip volume.
+std::array<Vec4, 6> FrustumPlanes(const Mat4& m) {
+    const Vec4 r0{m[0][0], m[1][0], m[2][0], m[3][0]};
+    const Vec4 r1{m[0][1], m[1][1], m[2][1], m[3][1]};
+    const Vec4 r2{m[0][2], m[1][2], m[2][2], m[3][2]};
+    const Vec4 r3{m[0][3], m[1][3], m[2][3], m[3][3]};
+    std::array<Vec4, 6> planes{r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+    for (Vec4& p : planes)
+        p /= glm::length(Vec3(p));
+    return planes;
+}
+
+bool Outside(const std::array<Vec4, 6>& planes, const DrawItem& item) {
+    const Bounds& b = item.mesh->bounds;
+    const Vec3 centre = Vec3(item.model * Vec4(b.Center(), 1.0f));
+    const float scale =
+        std::max({glm::length(Vec3(item.model[0])), glm::length(Vec3(item.model[1])),
+                  glm::length(Vec3(item.model[2]))});
+    const float radius = glm::length(b.Size()) * 0.5f * scale;
+    for (const Vec4& p : planes)
+        if (glm::dot(Vec3(p), centre) + p.w < -radius) return true;
+    return false;
+}
+
+}  // namespace
+
+void GatherFrame(const Scene& scene, int width, int height, FrameDraws& frame) {
+    frame.items.clear();
+    frame.width = width;
+    frame.height = height;
+    Gathering g{&frame};
+    Gathering* state = &g;  // one pointer: the visitor fits std::function without allocating
+    scene.ForEachObject([state](GameObject& object) { Visit(*state, object); });
+
+    frame.camera = g.camera;
+    frame.settings = g.settings ? g.settings->settings : SceneSettings{};
+    if (!g.camera || width <= 0 || height <= 0) {
+        frame.items.clear();
+        return;
+    }
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    frame.view = g.camera->ViewMatrix();
+    frame.projection = g.camera->ProjectionMatrix(aspect);
+    frame.viewProjection = frame.projection * frame.view;
+    frame.cameraPosition = g.camera->GetTransform().Position();
+
+    const std::array<Vec4, 6> planes = FrustumPlanes(frame.viewProjection);
+    std::erase_if(frame.items, [&](const DrawItem& item) { return Outside(planes, item); });
+    std::sort(frame.items.begin(), frame.items.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        return a.renderer->Id() < b.renderer->Id();
+    });
+}
+
+void NullRenderer::Render(const Scene& scene, int width, int height) {
+    GatherFrame(scene, width, height, frame_);
+    ++frames_;
+}
+
+}  // namespace engine

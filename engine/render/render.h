@@ -1,0 +1,22 @@
+#pragma once
+// The renderer module: what a scene shows and how it gets on screen.
+//
+//   mesh.h             Mesh (positions, normals, colours, indices, bounds), SharedMesh
+//   mesh_generators.h  MakeBox, MakeCylinder, MakeSphere, MakeTorus, MakeExtrusion,
+//                      MakeHeightField from definitions with documented defaults; Share
+//   material.h         Material (base and accent colour, glossiness), MaterialLibrary
+//                      (materials by resource path, the game's generated drone materials)
+//   camera.h           Camera component: field of view, clipping distances, clear colour,
+//                      depth; the left-handed world -> GL clip space conversion
+//   mesh_renderer.h    MeshRenderer component: a shared mesh with a material
+//   scene_settings.h   SceneSettings (sun, ambient, linear fog), RenderSettings component
+//   renderer.h         Renderer interface, GatherFrame (camera choice, culling, grouping),
+//                      NullRenderer that records the frame
+
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_generators.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/render/scene_settings.h"
