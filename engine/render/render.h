@@ -12,8 +12,10 @@
 //   scene_settings.h   SceneSettings (sun, ambient, linear fog), RenderSettings component
 //   renderer.h         Renderer interface, GatherFrame (camera choice, culling, grouping),
 //                      NullRenderer that records the frame
+//   gl_renderer.h      GlRenderer: OpenGL ES 3.0, one upload per mesh, instanced draws
 
 #include "engine/render/camera.h"
+#include "engine/render/gl_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_generators.h"

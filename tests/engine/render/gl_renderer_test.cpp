@@ -1,0 +1,220 @@
+#include "engine/render/gl_renderer.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gl_context.h"
+#include "render_scene_fixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vec3;
+using render_test::GlContext;
+
+constexpr int kWidth = GlContext::kWidth;
+constexpr int kHeight = GlContext::kHeight;
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+
+float DistanceTo(const Rgb& pixel, const Color& color) {
+    const float dr = static_cast<float>(pixel.r) - color.r * 255.0f;
+    const float dg = static_cast<float>(pixel.g) - color.g * 255.0f;
+    const float db = static_cast<float>(pixel.b) - color.b * 255.0f;
+    return std::sqrt(dr * dr + dg * dg + db * db);
+}
+
+std::ostream& operator<<(std::ostream& out, const Rgb& p) {
+    return out << "(" << p.r << ", " << p.g << ", " << p.b << ")";
+}
+
+class GlRendererTest : public render_test::RenderSceneTest {
+protected:
+    void SetUp() override {
+        const GlContext& context = GlContext::Shared();
+        if (!context.Ok()) GTEST_SKIP() << "no OpenGL ES 3.0 context: " << context.Error();
+        std::string error;
+        renderer = engine::GlRenderer::Create(error);
+        ASSERT_NE(renderer, nullptr) << error;
+    }
+
+    void Draw() {
+        renderer->Render(scene, kWidth, kHeight);
+        renderer->ReadPixels(kWidth, kHeight, pixels);
+    }
+    // x from the left, y from the bottom.
+    Rgb At(int x, int y) const {
+        const std::size_t i =
+            (static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 4;
+        return {pixels[i], pixels[i + 1], pixels[i + 2]};
+    }
+    // The pixel a world point lands on, through the frame's camera.
+    Rgb AtWorld(const Vec3& world) const {
+        const engine::Vec4 clip = renderer->LastFrame().viewProjection * engine::Vec4(world, 1.0f);
+        const int x = static_cast<int>((clip.x / clip.w * 0.5f + 0.5f) * kWidth);
+        const int y = static_cast<int>((clip.y / clip.w * 0.5f + 0.5f) * kHeight);
+        EXPECT_TRUE(x >= 0 && x < kWidth && y >= 0 && y < kHeight)
+            << "off screen: " << x << ", " << y;
+        return At(std::clamp(x, 0, kWidth - 1), std::clamp(y, 0, kHeight - 1));
+    }
+
+    // Writes the frame as a PNG (top row first, as viewers expect).
+    void SavePng(const std::filesystem::path& file) const {
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        image.width = kWidth;
+        image.height = kHeight;
+        image.format = PNG_FORMAT_RGBA;
+        const png_int_32 bottomUp = -kWidth * 4;
+        ASSERT_TRUE(
+            png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), bottomUp, nullptr))
+            << image.message;
+    }
+
+    engine::SharedMaterial Paint(Color color, float glossiness = 0.0f) {
+        return std::make_shared<const engine::Material>(
+            engine::Material{.baseColor = color, .glossiness = glossiness});
+    }
+
+    // The test scene: a camera 3 m up looking a little down over green ground towards a red box
+    // 10 m ahead, under a blue sky, with fog from 20 m to 150 m.
+    void BuildTestScene() {
+        engine::Camera& camera = AddCamera("camera", {0, 3, -10}, {10, 0, 0});
+        camera.clearColor = kSky;
+        camera.farClip = 400;
+        auto& settings = scene.CreateObject("settings").AddComponent<engine::RenderSettings>();
+        settings.settings.fog = {.enabled = true, .color = kFog, .start = 20, .end = 150};
+        fog = &settings.settings.fog;
+
+        engine::HeightFieldDefinition ground{
+            .columns = 81, .rows = 81, .cellSize = 5, .origin = {-200, 0, -50}, .color = kGrass};
+        ground.heights.assign(81 * 81, 0.0f);
+        AddMesh("ground", {0, 0, 0}, engine::Share(engine::MakeHeightField(ground)));
+        AddMesh("box", {0, 1, 0}, cube, Paint({0.9f, 0.1f, 0.1f, 1}, 0.3f))
+            .Object()
+            .GetTransform()
+            .SetLocalScale({2, 2, 2});
+    }
+
+    static constexpr Color kSky{0.40f, 0.60f, 0.90f, 1.0f};
+    static constexpr Color kFog{0.75f, 0.75f, 0.80f, 1.0f};
+    static constexpr Color kGrass{0.25f, 0.70f, 0.20f, 1.0f};
+
+    std::unique_ptr<engine::GlRenderer> renderer;
+    std::vector<std::uint8_t> pixels;
+    engine::Fog* fog = nullptr;
+};
+
+TEST_F(GlRendererTest, DrawsSkyGroundBoxAndFog) {
+    BuildTestScene();
+    Draw();
+    const std::filesystem::path file =
+        std::filesystem::path(::testing::TempDir()) / "render_test.png";
+    SavePng(file);
+    std::error_code ignored;
+    std::filesystem::copy_file(file, "/tmp/render_test.png",
+                               std::filesystem::copy_options::overwrite_existing, ignored);
+
+    for (int y = kHeight - 10; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; x += 97)
+            ASSERT_LT(DistanceTo(At(x, y), kSky), 3.0f)
+                << "sky at " << x << ", " << y << ": " << At(x, y);
+    for (int x = 0; x < kWidth; x += 97) {
+        const Rgb p = At(x, 2);
+        EXPECT_GT(p.g, p.r + 40) << "ground at " << x << ": " << p;
+        EXPECT_GT(p.g, p.b + 40) << "ground at " << x << ": " << p;
+    }
+    const Rgb box = AtWorld({0, 1, -1});  // the middle of the box's face towards us
+    EXPECT_GT(box.r, box.g + 60) << box;
+    EXPECT_GT(box.r, box.b + 60) << box;
+    const Rgb centre = At(kWidth / 2, kHeight / 2);
+    EXPECT_GT(centre.r, centre.g + 60) << centre;
+
+    const Rgb nearGround = AtWorld({-6, 0, 0});
+    const Rgb farGround = AtWorld({-60, 0, 120});
+    EXPECT_LT(DistanceTo(farGround, kFog), DistanceTo(nearGround, kFog) - 40.0f)
+        << "near " << nearGround << ", far " << farGround;
+
+    // Without fog the far ground is as green as the near ground.
+    fog->enabled = false;
+    Draw();
+    const Rgb clearFar = AtWorld({-60, 0, 120});
+    EXPECT_LT(DistanceTo(clearFar,
+                         {nearGround.r / 255.0f, nearGround.g / 255.0f, nearGround.b / 255.0f, 1}),
+              12.0f)
+        << "near " << nearGround << ", far without fog " << clearFar;
+}
+
+// Culling follows the generators' winding: ground seen from above is drawn, from below it is
+// not (a height field has no underside).
+TEST_F(GlRendererTest, BackFacesAreCulled) {
+    BuildTestScene();
+    fog->enabled = false;
+    engine::Camera& below = AddCamera("below", {0, -3, -10}, {-10, 0, 0});
+    below.clearColor = kSky;
+    below.depth = 1;
+    Draw();
+    for (int x = 0; x < kWidth; x += 97) {
+        ASSERT_LT(DistanceTo(At(x, 40), kSky), 3.0f)
+            << "underside drawn at " << x << ": " << At(x, 40);
+    }
+    below.SetEnabled(false);
+    Draw();
+    const Rgb p = At(100, 40);
+    EXPECT_GT(p.g, p.r + 40) << p;
+}
+
+// Copies of a mesh each keep their own colour and place, in one draw, and a mesh is uploaded
+// once however many frames and copies use it.
+TEST_F(GlRendererTest, CopiesOfAMeshShareOneUploadAndOneDraw) {
+    engine::Camera& camera = AddCamera("camera", {0, 0, -12});
+    camera.clearColor = kSky;
+    AddMesh("left", {-2, 0, 0}, cube, Paint({0.9f, 0.1f, 0.1f, 1}));
+    AddMesh("right", {2, 0, 0}, cube, Paint({0.1f, 0.1f, 0.9f, 1}));
+    for (int i = 0; i < 200; ++i)
+        AddMesh("row", {static_cast<float>(i % 20) - 10, -4, static_cast<float>(i / 20)}, cube);
+    for (int frame = 0; frame < 3; ++frame)
+        Draw();
+
+    const engine::GlRenderer::Stats stats = renderer->LastStats();
+    EXPECT_EQ(stats.meshUploads, 1u);
+    EXPECT_EQ(stats.meshesOnGpu, 1u);
+    EXPECT_EQ(stats.drawCalls, 1);
+    EXPECT_EQ(stats.instances, 202);
+    const Rgb left = AtWorld({-2, 0, -0.5f});
+    const Rgb right = AtWorld({2, 0, -0.5f});
+    EXPECT_GT(left.r, left.b + 60) << left;
+    EXPECT_GT(right.b, right.r + 60) << right;
+}
+
+TEST_F(GlRendererTest, MeshesNobodyHoldsAreReleased) {
+    AddCamera("camera", {0, 0, -12});
+    engine::MeshRenderer& ball = AddMesh("ball", {0, 0, 0}, engine::Share(engine::MakeSphere()));
+    AddMesh("box", {2, 0, 0}, cube);
+    Draw();
+    EXPECT_EQ(renderer->LastStats().meshesOnGpu, 2u);
+    scene.Destroy(ball.Object());
+    scene.EndFrame();
+    renderer->ReleaseUnusedMeshes();
+    Draw();
+    EXPECT_EQ(renderer->LastStats().meshesOnGpu, 1u);
+    EXPECT_EQ(renderer->LastStats().drawCalls, 1);
+}
+
+TEST_F(GlRendererTest, WithoutACameraTheFrameIsCleared) {
+    AddMesh("box", {0, 0, 5}, cube);
+    Draw();
+    EXPECT_EQ(renderer->LastStats().drawCalls, 0);
+    EXPECT_LT(DistanceTo(At(kWidth / 2, kHeight / 2), {0, 0, 0, 1}), 1.0f);
+}
+
+}  // namespace
