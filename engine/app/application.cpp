@@ -64,7 +64,8 @@ Application::Application(const LaunchOptions& options, std::unique_ptr<SettingsS
       random_(options.seed),
       store_(store ? std::move(store) : SettingsStore::InMemory()),
       services_(time_, random_, *store_),
-      scene_(services_) {}
+      scene_(services_),
+      physics_(scene_) {}
 
 Application::~Application() {
     store_->Close();
@@ -85,6 +86,8 @@ void Application::RunFrame(float seconds) {
     for (int i = 0; i < physicsSteps; ++i) {
         time_.BeginPhysicsStep();
         scene_.RunPhysicsStep();
+        physics_.Step(time_.PhysicsStep());
+        physics_.DeliverTriggers();  // after the step, never from inside it
         time_.EndPhysicsStep();
     }
     scene_.RunUpdate();

@@ -3,7 +3,8 @@
 //
 // One frame:
 //   1. input (read into this frame's state)
-//   2. set-ups due, then the physics steps the elapsed time asks for (bounded)
+//   2. set-ups due, then the physics steps the elapsed time asks for (bounded); each: every
+//      component's PhysicsStep, one physics world step, then the trigger notifications
 //   3. every component's Update
 //   4. every component's LateUpdate (camera followers)
 //   5. end of frame: destroys, then a requested scene load
@@ -18,6 +19,7 @@
 #include "engine/app/launch_options.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/settings_store.h"
 
@@ -40,6 +42,7 @@ public:
 
     Scene& GetScene() { return scene_; }
     Services& Platform() { return services_; }
+    PhysicsWorld& Physics() { return physics_; }
     SettingsStore& Store() { return *store_; }
 
     // Runs one frame that lasted `seconds`.
@@ -63,6 +66,7 @@ private:
     std::unique_ptr<SettingsStore> store_;
     Services services_;
     Scene scene_;
+    PhysicsWorld physics_;  // after the scene: it attaches to it and lets go first
     bool quitRequested_ = false;
 };
 

@@ -37,6 +37,8 @@ void GameObject::SetActive(bool active) {
     if (active == active_) return;
     active_ = active;
     if (active) scene_->setUpsMayBeDue_ = true;
+    for (SceneObserver* observer : scene_->observers_)
+        observer->OnActiveChanged(*this);
 }
 
 GameObject* GameObject::FindChild(std::string_view name) const {
@@ -50,6 +52,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     for (const GameObject* a = parent; a; a = a->parent_)
         if (a == this) return;  // would make the object its own ancestor
 
+    const bool wasActive = ActiveInHierarchy();
     const std::uint32_t version = transform_.Version();
     const Vec3 position = transform_.Position();
     const Quat rotation = transform_.Rotation();
@@ -82,6 +85,9 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
                    scene_->pendingDestroys_.end()) {
         scene_->pendingDestroys_.push_back(this);
     }
+    if (!destroyPending_ && ActiveInHierarchy() != wasActive)
+        for (SceneObserver* observer : scene_->observers_)
+            observer->OnActiveChanged(*this);
 }
 
 Component& GameObject::Attach(std::unique_ptr<Component> component, ComponentTraits traits) {

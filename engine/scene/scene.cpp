@@ -167,6 +167,8 @@ void Scene::Destroy(GameObject& object) {
     if (object.destroyPending_) return;
     MarkDestroy(object);
     pendingDestroys_.push_back(&object);
+    for (SceneObserver* observer : observers_)
+        observer->OnDestroying(object);
 }
 
 GameObject* Scene::Get(ObjectHandle handle) const {

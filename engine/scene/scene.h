@@ -21,6 +21,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/handle.h"
+#include "engine/scene/scene_observer.h"
 #include "engine/scene/services.h"
 #include "engine/scene/transform.h"
 
@@ -82,6 +83,10 @@ public:
     // when a handler destroys or hides the object.
     void DeliverTrigger(GameObject& receiver, Collider& other);
 
+    // --- Observers (systems that mirror the scene, see scene_observer.h) ---------------------
+    void AddObserver(SceneObserver& observer) { observers_.push_back(&observer); }
+    void RemoveObserver(SceneObserver& observer) { std::erase(observers_, &observer); }
+
 private:
     friend class GameObject;
     friend class Component;
@@ -122,6 +127,7 @@ private:
     std::unordered_map<int, SceneBuilder> builders_;
     int index_ = -1;
     int requestedLoad_ = -1;
+    std::vector<SceneObserver*> observers_;
 };
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class PhysicsWorld;
+
 class Services {
 public:
     Services(Time& time, Random& random, SettingsStore& store)
@@ -17,11 +19,15 @@ public:
     Time& GetTime() const { return *time_; }
     Random& GetRandom() const { return *random_; }
     SettingsStore& Store() const { return *store_; }
+    // The physics world of the scene, or nullptr where none runs (a world attaches itself).
+    PhysicsWorld* Physics() const { return physics_; }
+    void SetPhysics(PhysicsWorld* physics) { physics_ = physics; }
 
 private:
     Time* time_;
     Random* random_;
     SettingsStore* store_;
+    PhysicsWorld* physics_ = nullptr;
 };
 
 }  // namespace engine
