@@ -1,7 +1,6 @@
 #include "engine/render/gl_renderer.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cmath>
 #include <cstdint>
@@ -67,19 +66,6 @@ protected:
         return At(std::clamp(x, 0, kWidth - 1), std::clamp(y, 0, kHeight - 1));
     }
 
-    // Writes the frame as a PNG (top row first, as viewers expect).
-    void SavePng(const std::filesystem::path& file) const {
-        png_image image{};
-        image.version = PNG_IMAGE_VERSION;
-        image.width = kWidth;
-        image.height = kHeight;
-        image.format = PNG_FORMAT_RGBA;
-        const png_int_32 bottomUp = -kWidth * 4;
-        ASSERT_TRUE(
-            png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), bottomUp, nullptr))
-            << image.message;
-    }
-
     engine::SharedMaterial Paint(Color color, float glossiness = 0.0f) {
         return std::make_shared<const engine::Material>(
             engine::Material{.baseColor = color, .glossiness = glossiness});
@@ -119,7 +105,8 @@ TEST_F(GlRendererTest, DrawsSkyGroundBoxAndFog) {
     Draw();
     const std::filesystem::path file =
         std::filesystem::path(::testing::TempDir()) / "render_test.png";
-    SavePng(file);
+    const std::string error = GlContext::Shared().Window().Screenshot(file);
+    ASSERT_TRUE(error.empty()) << error;
     std::error_code ignored;
     std::filesystem::copy_file(file, "/tmp/render_test.png",
                                std::filesystem::copy_options::overwrite_existing, ignored);

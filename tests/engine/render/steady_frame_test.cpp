@@ -1,0 +1,105 @@
+// A steady frame allocates nothing: this binary counts every operator new, and each renderer
+// draws a scene of a few hundred objects again and again once warmed up.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "engine/render/gl_renderer.h"
+#include "gl_context.h"
+#include "render_scene_fixture.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* block = std::malloc(size ? size : 1)) return block;
+    throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept {
+    std::free(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+    std::free(block);
+}
+
+// Under AddressSanitizer: Mesa's shader compiler (LLVM, loaded with the GL driver) keeps its own
+// binding of operator new, so a block it makes there can come back through the delete above.
+// The sanitizer would call that a new/free mismatch; it is our counter's doing, not a fault.
+// Every other check stays on, and the main test binary keeps this one too.
+extern "C" const char* __asan_default_options() {
+    return "alloc_dealloc_mismatch=0";
+}
+
+namespace {
+
+using engine::Vec3;
+
+class SteadyFrameTest : public render_test::RenderSceneTest {
+protected:
+    void BuildScene() {
+        engine::Camera& camera = AddCamera("camera", {0, 5, -20}, {10, 0, 0});
+        camera.farClip = 200;
+        AddCamera("spare", {0, 0, 0}).depth = -1;
+        auto& settings = scene.CreateObject("settings").AddComponent<engine::RenderSettings>();
+        settings.settings.fog.enabled = true;
+        const engine::SharedMesh ball = engine::Share(engine::MakeSphere());
+        auto material = std::make_shared<const engine::Material>(
+            engine::Material{.baseColor = {0.8f, 0.3f, 0.2f, 1}, .glossiness = 0.5f});
+        for (int i = 0; i < 300; ++i) {
+            // Some in view, some behind the camera, some hidden.
+            const Vec3 at{static_cast<float>(i % 30) - 15, 0, static_cast<float>(i / 30) * 8 - 30};
+            engine::MeshRenderer& r = AddMesh("thing", at, i % 2 ? ball : cube, material);
+            if (i % 7 == 0) r.Object().SetActive(false);
+            if (i % 11 == 0) r.slot = engine::MaterialSlot::Accent;
+        }
+    }
+
+    // Allocations made by `frames` frames of `render` after three to warm up.
+    template <class Render>
+    long AllocationsOver(int frames, Render render) {
+        for (int i = 0; i < 3; ++i)
+            render();
+        const long before = allocations.load();
+        for (int i = 0; i < frames; ++i)
+            render();
+        return allocations.load() - before;
+    }
+};
+
+TEST_F(SteadyFrameTest, NullRendererAllocatesNothing) {
+    BuildScene();
+    engine::NullRenderer renderer;
+    EXPECT_EQ(AllocationsOver(20, [&] { renderer.Render(scene, 1280, 720); }), 0);
+    EXPECT_GT(renderer.LastFrame().items.size(), 100u);
+}
+
+TEST_F(SteadyFrameTest, GlRendererAllocatesNothing) {
+    const render_test::GlContext& context = render_test::GlContext::Shared();
+    if (!context.Ok()) GTEST_SKIP() << "no OpenGL ES 3.0 context: " << context.Error();
+    std::string error;
+    auto renderer = engine::GlRenderer::Create(error);
+    ASSERT_NE(renderer, nullptr) << error;
+    BuildScene();
+    EXPECT_EQ(AllocationsOver(20, [&] { renderer->Render(scene, 1280, 720); }), 0);
+    EXPECT_EQ(renderer->LastStats().drawCalls, 2);
+}
+
+// The counter itself works: a plain new is seen.
+TEST_F(SteadyFrameTest, TheCounterSeesAllocations) {
+    static std::string* volatile kept = nullptr;  // volatile: the pair must not be optimised out
+    EXPECT_GT(AllocationsOver(1,
+                              [] {
+                                  kept = new std::string(64, 'x');
+                                  delete kept;
+                              }),
+              0);
+}
+
+}  // namespace
