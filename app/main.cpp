@@ -6,7 +6,6 @@
 
 #include "content/scenes.h"
 #include "engine/app/application.h"
-#include "engine/base/log.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -35,9 +34,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options.headless) {
-        engine::Log(engine::LogLevel::Info,
-                    "this build has no window yet: running the game loop in real time without one "
-                    "(Ctrl+C stops it)");
+        const std::string error = app.OpenWindow();
+        if (!error.empty()) {
+            std::fprintf(stderr, "velkor: %s\n(run with --headless to play without a window)\n",
+                         error.c_str());
+            return 1;
+        }
     }
     return app.Run();
 }

@@ -8,10 +8,6 @@
 
 #include "engine/base/log.h"
 
-#ifndef VELKOR_VERSION
-#define VELKOR_VERSION "0.0.0"
-#endif
-
 namespace engine {
 namespace {
 
@@ -23,52 +19,31 @@ extern "C" void OnTerminationSignal(int) {
 
 }  // namespace
 
-const char* ProductName() {
-    return "Velkor";
-}
-const char* ProductVersion() {
-    return VELKOR_VERSION;
-}
-
-std::string LanguageNameFromLocale(const std::string& locale) {
-    // "ru_RU.UTF-8", "pt-BR", "de": the language is the letters before any separator.
-    std::string code;
-    for (char c : locale) {
-        if (c == '_' || c == '-' || c == '.' || c == '@' || c == ':') break;
-        code += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    }
-    static const std::pair<const char*, const char*> kNames[] = {
-        {"en", "English"}, {"ru", "Russian"},    {"es", "Spanish"}, {"pt", "Portuguese"},
-        {"de", "German"},  {"fr", "French"},     {"it", "Italian"}, {"ja", "Japanese"},
-        {"ko", "Korean"},  {"lt", "Lithuanian"}, {"pl", "Polish"},  {"uk", "Ukrainian"},
-        {"zh", "Chinese"}, {"nl", "Dutch"},      {"sv", "Swedish"}, {"tr", "Turkish"},
-    };
-    for (const auto& [iso, name] : kNames)
-        if (code == iso) return name;
-    return "Unknown";
-}
-
-std::string SystemLanguageName() {
-    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (!value || !*value) continue;
-        const std::string locale = value;
-        if (locale == "C" || locale == "POSIX" || locale.starts_with("C.")) continue;
-        return LanguageNameFromLocale(locale);
-    }
-    return "Unknown";
-}
-
 Application::Application(const LaunchOptions& options, std::unique_ptr<SettingsStore> store)
     : options_(options),
       random_(options.seed),
       store_(store ? std::move(store) : SettingsStore::InMemory()),
       services_(time_, random_, *store_),
       scene_(services_),
-      physics_(scene_) {}
+      physics_(scene_) {
+    services_.SetInput(&input_);
+}
 
 Application::~Application() {
+    window_.reset();
     store_->Close();
+}
+
+std::string Application::OpenWindow() {
+    WindowDefinition definition;
+    definition.width = options_.screenWidth;
+    definition.height = options_.screenHeight;
+    definition.fullscreen = options_.fullscreen;
+    definition.screenshotFolder = store_->File().parent_path();
+    definition.dataDir = store_->File().parent_path();
+    OpenedWindow opened = Window::Open(definition);
+    window_ = std::move(opened.window);
+    return window_ ? std::string{} : opened.error;
 }
 
 void Application::InstallSignalHandlers() {
@@ -93,6 +68,8 @@ void Application::RunFrame(float seconds) {
     scene_.RunUpdate();
     scene_.RunLateUpdate();
     scene_.EndFrame();
+    // What was fed for this frame has been seen: age it so the next frame's feed starts clean.
+    input_.BeginFrame();
 }
 
 int Application::Run() {
@@ -100,14 +77,20 @@ int Application::Run() {
     auto last = Clock::now();
     std::int64_t frames = 0;
     while (!QuitRequested() && (!options_.frames || frames < *options_.frames)) {
-        if (options_.headless) {
+        if (!window_) {
             RunFrame(kFixedFrameTime);
         } else {
-            const auto due = last + std::chrono::duration<float>(kFixedFrameTime);
-            std::this_thread::sleep_until(due);
+            const WindowEvents events = window_->PollEvents(input_);
+            if (events.quitRequested) RequestQuit();
+            // A phone may end the process within milliseconds of sending us away.
+            if (events.enteringBackground) store_->Save();
             const auto now = Clock::now();
             RunFrame(std::chrono::duration<float>(now - last).count());
             last = now;
+            window_->SwapBuffers();
+            // Vsync paces the frame; where the driver has none, keep to the frame rate anyway
+            // rather than spin a laptop's fans.
+            std::this_thread::sleep_until(last + std::chrono::duration<float>(kFixedFrameTime));
         }
         ++frames;
     }

@@ -17,22 +17,16 @@
 #include <string>
 
 #include "engine/app/launch_options.h"
+#include "engine/app/product.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/settings_store.h"
+#include "engine/window/window.h"
 
 namespace engine {
-
-// --- About the product -------------------------------------------------------------------------
-const char* ProductName();     // "Velkor"
-const char* ProductVersion();  // from the build
-
-// The system language's English name ("Russian", "English", ...) from LANGUAGE, LC_ALL,
-// LC_MESSAGES and LANG, in that order; "Unknown" when none names a language we can name.
-std::string SystemLanguageName();
-std::string LanguageNameFromLocale(const std::string& locale);  // "ru_RU.UTF-8" -> "Russian"
 
 class Application {
 public:
@@ -44,12 +38,19 @@ public:
     Services& Platform() { return services_; }
     PhysicsWorld& Physics() { return physics_; }
     SettingsStore& Store() { return *store_; }
+    Input& GetInput() { return input_; }
+    Window* GetWindow() { return window_.get(); }  // nullptr in headless runs
 
-    // Runs one frame that lasted `seconds`.
+    // Opens the game's window as the options ask. Returns an empty string, or why it could not
+    // be opened (no display, no OpenGL ES 3.0), in words for the player's terminal.
+    std::string OpenWindow();
+
+    // Runs one frame that lasted `seconds` with the input fed since the last frame.
     void RunFrame(float seconds);
     // Runs until a quit is asked for, a termination signal arrives, or the frame limit of the
     // options is reached. Headless runs advance by the fixed frame time as fast as they can; a
-    // windowed run is paced by the clock. Returns the process exit code.
+    // windowed run takes the window's events before each frame and is paced by the display (or
+    // by the clock without vsync). Returns the process exit code.
     int Run();
 
     void RequestQuit() { quitRequested_ = true; }
@@ -67,6 +68,8 @@ private:
     Services services_;
     Scene scene_;
     PhysicsWorld physics_;  // after the scene: it attaches to it and lets go first
+    Input input_;
+    std::unique_ptr<Window> window_;
     bool quitRequested_ = false;
 };
 

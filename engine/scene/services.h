@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Input;
 class PhysicsWorld;
 
 class Services {
@@ -22,12 +23,16 @@ public:
     // The physics world of the scene, or nullptr where none runs (a world attaches itself).
     PhysicsWorld* Physics() const { return physics_; }
     void SetPhysics(PhysicsWorld* physics) { physics_ = physics; }
+    // This frame's touches, keys and axes, or nullptr where no input is fed.
+    Input* GetInput() const { return input_; }
+    void SetInput(Input* input) { input_ = input; }
 
 private:
     Time* time_;
     Random* random_;
     SettingsStore* store_;
     PhysicsWorld* physics_ = nullptr;
+    Input* input_ = nullptr;
 };
 
 }  // namespace engine
