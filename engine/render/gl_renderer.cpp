@@ -10,6 +10,7 @@
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/base/log.h"
 #include "engine/render/gl_program.h"
 
 namespace engine {
@@ -33,9 +34,11 @@ std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(Clamp01(channel) * 255.0f + 0.5f);
 }
 
-// A mesh's copy on the GPU. `source` notices when the mesh is gone.
+// A mesh's copy on the GPU. `source` notices when the mesh is gone. A mesh whose arrays do not
+// fit together is remembered too, with nothing to draw, so that it is reported only once.
 struct GpuMesh {
     std::weak_ptr<const Mesh> source;
+    bool uploaded = false;
     GLuint vertexArray = 0;
     GLuint vertices = 0;
     GLuint indices = 0;
@@ -73,15 +76,24 @@ struct GlRenderer::Gpu {
     // The GPU copy of the item's mesh, uploading it the first time.
     const GpuMesh& Prepare(const DrawItem& item) {
         GpuMesh& gpu = meshes[item.mesh];
-        if (gpu.vertexArray && !gpu.source.expired()) return gpu;
-        if (gpu.vertexArray) Free(gpu);  // another mesh now lives where an old one did
+        if (gpu.uploaded && !gpu.source.expired()) return gpu;
+        if (gpu.uploaded) Free(gpu);  // another mesh now lives where an old one did
         Upload(item.renderer->mesh, gpu);
         return gpu;
     }
 
     void Upload(const SharedMesh& mesh, GpuMesh& gpu) {
-        ++uploads;
         gpu.source = mesh;
+        gpu.uploaded = true;
+        if (!mesh->IsValid()) {
+            Log(LogLevel::Warning,
+                "render: a mesh with %zu positions, %zu normals, %zu colours and %zu indices "
+                "does not fit together (or indexes past its vertices); it is not drawn",
+                mesh->positions.size(), mesh->normals.size(), mesh->colors.size(),
+                mesh->indices.size());
+            return;
+        }
+        ++uploads;
         gpu.indexCount = static_cast<GLsizei>(mesh->indices.size());
         std::vector<Vertex> packed(mesh->VertexCount());
         for (std::size_t i = 0; i < packed.size(); ++i) {
@@ -235,6 +247,10 @@ void GlRenderer::DrawItems() {
         while (end < items.size() && items[end].mesh == items[first].mesh)
             ++end;
         const GpuMesh& mesh = gpu.Prepare(items[first]);
+        if (mesh.indexCount == 0) {
+            first = end;
+            continue;
+        }
         glBindVertexArray(mesh.vertexArray);
         gpu.PointInstancesAt(first);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,

@@ -197,6 +197,50 @@ TEST_F(GlRendererTest, MeshesNobodyHoldsAreReleased) {
     EXPECT_EQ(renderer->LastStats().drawCalls, 1);
 }
 
+// The sun lights the faces turned to it; faces turned away get the ambient light only; a glossy
+// surface facing the sun and the eye shines brighter than a matte one.
+TEST_F(GlRendererTest, SunAndAmbientLightTheFaces) {
+    AddCamera("camera", {0, 4, -4}, {45, 0, 0});  // looking down at the box's top and front
+    auto& settings = scene.CreateObject("settings").AddComponent<engine::RenderSettings>();
+    settings.settings.sun = {.direction = {0, -1, 0}, .color = {1, 1, 1, 1}, .intensity = 0.6f};
+    settings.settings.ambient = {0.2f, 0.2f, 0.2f, 1};
+    AddMesh("box", {0, 0, 0}, cube, Paint({1, 1, 1, 1}));
+    Draw();
+    const Rgb top = AtWorld({0, 0.5f, 0});
+    const Rgb front = AtWorld({0, 0, -0.5f});
+    EXPECT_NEAR(top.g, 0.8f * 255, 3) << top;      // sun 0.6 + ambient 0.2
+    EXPECT_NEAR(front.g, 0.2f * 255, 3) << front;  // ambient only
+
+    // With the sun beyond the box, mirrored in its top face towards the camera, the glossy
+    // surface adds a highlight to the same diffuse light.
+    const Vec3 toEye = glm::normalize(Vec3{0, 4, -4} - Vec3{0, 0.5f, 0});
+    settings.settings.sun.direction = -Vec3{0, toEye.y, -toEye.z};
+    settings.settings.sun.intensity = 0.3f;
+    settings.settings.ambient = {0, 0, 0, 1};
+    Draw();
+    const Rgb matte = AtWorld({0, 0.5f, 0});
+    scene.Find("box")->GetComponent<engine::MeshRenderer>()->material = Paint({1, 1, 1, 1}, 0.5f);
+    Draw();
+    const Rgb glossy = AtWorld({0, 0.5f, 0});
+    EXPECT_GT(glossy.g, matte.g + 20) << "matte " << matte << ", glossy " << glossy;
+}
+
+// A mesh whose arrays do not match is reported and left out; the rest of the frame is drawn.
+TEST_F(GlRendererTest, MalformedMeshesAreSkipped) {
+    AddCamera("camera", {0, 0, -12});
+    engine::Mesh broken = engine::MakeBox();
+    broken.normals.pop_back();
+    AddMesh("broken", {-2, 0, 0}, engine::Share(broken));
+    engine::Mesh wild = engine::MakeBox();
+    wild.indices[4] = 1000;
+    AddMesh("wild", {0, 0, 0}, engine::Share(wild));
+    AddMesh("good", {2, 0, 0}, cube);
+    Draw();
+    Draw();
+    EXPECT_EQ(renderer->LastStats().drawCalls, 1);
+    EXPECT_EQ(renderer->LastStats().meshUploads, 1u);
+}
+
 TEST_F(GlRendererTest, WithoutACameraTheFrameIsCleared) {
     AddMesh("box", {0, 0, 5}, cube);
     Draw();
