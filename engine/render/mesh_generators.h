@@ -39,6 +39,14 @@ struct SphereDefinition {
     Color color{};        // [white]
 };
 
+// A sphere from a subdivided icosahedron around the origin: even triangles, no poles; smooth.
+// 10 x 4^n + 2 vertices, 60 x 4^n indices for n subdivisions.
+struct IcoSphereDefinition {
+    float radius = 0.5f;   // metres [0.5]
+    int subdivisions = 1;  // n, each splits every triangle in four; 0 to 6 [1]
+    Color color{};         // [white]
+};
+
 // A ring in the xy plane around the origin: a gate one flies through along z; smooth.
 // (M + 1)(m + 1) vertices, 6 M m indices.
 struct TorusDefinition {
@@ -85,6 +93,7 @@ struct HeightFieldDefinition {
 Mesh MakeBox(const BoxDefinition& definition = {});
 Mesh MakeCylinder(const CylinderDefinition& definition = {});
 Mesh MakeSphere(const SphereDefinition& definition = {});
+Mesh MakeIcoSphere(const IcoSphereDefinition& definition = {});
 Mesh MakeTorus(const TorusDefinition& definition = {});
 Mesh MakeExtrusion(const ExtrusionDefinition& definition);
 Mesh MakeHeightField(const HeightFieldDefinition& definition);

@@ -2,8 +2,9 @@
 // The renderer module: what a scene shows and how it gets on screen.
 //
 //   mesh.h             Mesh (positions, normals, colours, indices, bounds), SharedMesh
-//   mesh_generators.h  MakeBox, MakeCylinder, MakeSphere, MakeTorus, MakeExtrusion,
-//                      MakeHeightField from definitions with documented defaults; Share
+//   mesh_generators.h  MakeBox, MakeCylinder, MakeSphere, MakeIcoSphere, MakeTorus,
+//                      MakeExtrusion, MakeHeightField from definitions with documented defaults;
+//                      Share
 //   material.h         Material (base and accent colour, glossiness), MaterialLibrary
 //                      (materials by resource path, the game's generated drone materials)
 //   camera.h           Camera component: field of view, clipping distances, clear colour,

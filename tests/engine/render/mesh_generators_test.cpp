@@ -76,6 +76,10 @@ const GeneratorCase kCases[] = {
      Point({0, 0, 0}),
      {-0.25f, -0.5f, -0.433013f},
      {0.5f, 0.5f, 0.433013f}},
+    {"IcoSphere", [] { return engine::MakeIcoSphere({.radius = 2, .subdivisions = 0}); }, 12, 60,
+     Point({0, 0, 0}), Vec3{-2 * 0.850651f}, Vec3{2 * 0.850651f}},
+    {"SubdividedIcoSphere", [] { return engine::MakeIcoSphere({.radius = 2, .subdivisions = 2}); },
+     162, 960, Point({0, 0, 0}), Vec3{-2}, Vec3{2}},
     {"Torus",
      [] {
          return engine::MakeTorus(
@@ -181,11 +185,21 @@ TEST(MeshGenerators, PaintEveryVertexWithTheDefinitionColour) {
     const engine::Color red{1, 0, 0, 1};
     for (const Mesh& mesh :
          {engine::MakeBox({.color = red}), engine::MakeCylinder({.color = red}),
-          engine::MakeSphere({.color = red}), engine::MakeTorus({.color = red}),
+          engine::MakeSphere({.color = red}), engine::MakeIcoSphere({.color = red}),
+          engine::MakeTorus({.color = red}),
           engine::MakeExtrusion({.outline = {{0, 0}, {1, 0}, {0, 1}}, .color = red})}) {
         ASSERT_FALSE(mesh.colors.empty());
         for (const engine::Color& color : mesh.colors)
             EXPECT_EQ(color, red);
+    }
+}
+
+TEST(MeshGenerators, SpheresPutEveryVertexAtTheRadius) {
+    for (const Mesh& mesh : {engine::MakeSphere({.radius = 1.5f}),
+                             engine::MakeIcoSphere({.radius = 1.5f, .subdivisions = 3})}) {
+        ASSERT_FALSE(mesh.positions.empty());
+        for (const Vec3& p : mesh.positions)
+            EXPECT_NEAR(glm::length(p), 1.5f, kTolerance);
     }
 }
 
