@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -139,6 +140,59 @@ TEST_F(GlRendererTest, DrawsSkyGroundBoxAndFog) {
                          {nearGround.r / 255.0f, nearGround.g / 255.0f, nearGround.b / 255.0f, 1}),
               12.0f)
         << "near " << nearGround << ", far without fog " << clearFar;
+}
+
+// Every generator's mesh shows its outside, lit from the sun's side: a row of them, each in its
+// own colour, is drawn where it stands.
+TEST_F(GlRendererTest, DrawsEveryGeneratorsMesh) {
+    engine::Camera& camera = AddCamera("camera", {0, 4, -9}, {20, 0, 0});
+    camera.clearColor = kSky;
+    struct Shape {
+        const char* name;
+        engine::Mesh mesh;
+        Color color;
+        Vec3 at;
+    };
+    const Shape shapes[] = {
+        {"box", engine::MakeBox(), {0.9f, 0.2f, 0.2f, 1}, {-5, 0, 0}},
+        {"cylinder", engine::MakeCylinder(), {0.9f, 0.6f, 0.1f, 1}, {-3, 0, 0}},
+        {"sphere", engine::MakeSphere(), {0.9f, 0.9f, 0.2f, 1}, {-1, 0, 0}},
+        {"icosphere", engine::MakeIcoSphere(), {0.2f, 0.8f, 0.3f, 1}, {1, 0, 0}},
+        {"torus",
+         engine::MakeTorus({.majorRadius = 0.6f, .minorRadius = 0.2f}),
+         {0.2f, 0.4f, 0.9f, 1},
+         {3, 0, 0}},
+        {"extrusion",
+         engine::MakeExtrusion(
+             {.outline =
+                  {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0}, {0, 0}, {0, 0.5f}, {-0.5f, 0.5f}},
+              .height = 1}),
+         {0.7f, 0.3f, 0.9f, 1},
+         {5, -0.5f, 0}},
+    };
+    for (const Shape& shape : shapes)
+        AddMesh(shape.name, shape.at, engine::Share(shape.mesh), Paint(shape.color, 0.4f));
+    Draw();
+    const std::filesystem::path file =
+        std::filesystem::path(::testing::TempDir()) / "render_gallery.png";
+    ASSERT_EQ(GlContext::Shared().Window().Screenshot(file), "");
+    std::error_code ignored;
+    std::filesystem::copy_file(file, "/tmp/render_gallery.png",
+                               std::filesystem::copy_options::overwrite_existing, ignored);
+
+    for (const Shape& shape : shapes) {
+        // A point on the side facing the camera; the torus is looked at on its ring.
+        const Vec3 probe = shape.name == std::string("torus") ? shape.at + Vec3{0.6f, 0, -0.2f}
+                                                              : shape.at + Vec3{0, 0.3f, -0.3f};
+        const Rgb p = AtWorld(probe);
+        EXPECT_GT(DistanceTo(p, kSky), 60.0f) << shape.name << " not drawn: " << p;
+        // Lit by white light, the brightest channel stays the material's brightest.
+        const float channels[] = {shape.color.r, shape.color.g, shape.color.b};
+        const int values[] = {p.r, p.g, p.b};
+        const auto brightest = std::max_element(channels, channels + 3) - channels;
+        EXPECT_EQ(std::max_element(values, values + 3) - values, brightest)
+            << shape.name << ": " << p;
+    }
 }
 
 // Culling follows the generators' winding: ground seen from above is drawn, from below it is
