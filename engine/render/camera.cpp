@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/scene/transform.h"
@@ -15,8 +17,13 @@ Mat4 Camera::ViewMatrix() const {
 }
 
 Mat4 Camera::ProjectionMatrix(float aspect) const {
+    // Odd values (a zero near distance, far before near, a flat angle) would make the matrix
+    // singular and the whole frame vanish; keep them in the range that still draws.
+    const float fov = Clamp(fieldOfView, 1.0f, 179.0f);
+    const float zNear = std::max(nearClip, 0.01f);
+    const float zFar = std::max(farClip, zNear + 0.01f);
     // Left-handed, depth -1 .. 1: forward +z stays forward, as in GL's clip space.
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
+    return glm::perspectiveLH_NO(glm::radians(fov), aspect > 0.0f ? aspect : 1.0f, zNear, zFar);
 }
 
 }  // namespace engine

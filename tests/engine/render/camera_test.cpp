@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "render_scene_fixture.h"
 
 namespace {
@@ -60,6 +62,26 @@ TEST_F(CameraTest, FieldOfViewIsVerticalInDegrees) {
     const float tan20 = std::tan(glm::radians(20.0f));
     EXPECT_NEAR(Ndc(camera, {0, 10 * tan20, 10}, 2.0f).y, 1.0f, 1e-4f);
     EXPECT_NEAR(Ndc(camera, {20 * tan20, 0, 10}, 2.0f).x, 1.0f, 1e-4f);
+}
+
+// Odd settings still give a working projection: a point ahead stays ahead and on screen.
+TEST_F(CameraTest, OddSettingsStillProject) {
+    struct Case {
+        const char* name;
+        float fov, nearClip, farClip;
+    };
+    for (const Case& c : {Case{"zero near", 60, 0, 100}, Case{"far before near", 60, 5, 1},
+                          Case{"flat angle", 0, 0.3f, 100}, Case{"full turn", 360, 0.3f, 100}}) {
+        engine::Camera& camera = AddCamera(c.name, {0, 0, 0});
+        camera.fieldOfView = c.fov;
+        camera.nearClip = c.nearClip;
+        camera.farClip = c.farClip;
+        const Vec4 clip = camera.ViewProjection(1.5f) * Vec4(0.01f, 0.01f, 5.0f, 1.0f);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_TRUE(std::isfinite(clip[i])) << c.name;
+        EXPECT_GT(clip.w, 0.0f) << c.name;
+        EXPECT_LE(std::fabs(clip.x / clip.w), 1.0f) << c.name;
+    }
 }
 
 TEST_F(CameraTest, ObjectScaleDoesNotStretchTheView) {
