@@ -23,6 +23,8 @@ public:
     Mat4 ViewProjection(float aspect) const { return ProjectionMatrix(aspect) * ViewMatrix(); }
 
     // --- Fields --------------------------------------------------------------------------------
+    // Out-of-range values draw as the nearest sane ones: field of view 1 .. 179 degrees, near at
+    // least 0.01 m, far at least 0.01 m beyond near.
     float fieldOfView = 60.0f;                    // vertical, degrees [60]
     float nearClip = 0.3f;                        // metres [0.3]
     float farClip = 1000.0f;                      // metres; nothing further away is drawn [1000]
