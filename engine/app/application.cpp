@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "engine/render/gl_renderer.h"
 
 namespace engine {
 namespace {
@@ -27,9 +28,11 @@ Application::Application(const LaunchOptions& options, std::unique_ptr<SettingsS
       scene_(services_),
       physics_(scene_) {
     services_.SetInput(&input_);
+    renderer_ = std::make_unique<NullRenderer>();
 }
 
 Application::~Application() {
+    renderer_.reset();
     window_.reset();
     store_->Close();
 }
@@ -42,8 +45,13 @@ std::string Application::OpenWindow() {
     definition.screenshotFolder = store_->File().parent_path();
     definition.dataDir = store_->File().parent_path();
     OpenedWindow opened = Window::Open(definition);
+    if (!opened.window) return opened.error;
+    std::string error;
+    std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(error);
+    if (!renderer) return "the renderer could not start: " + error;
     window_ = std::move(opened.window);
-    return window_ ? std::string{} : opened.error;
+    renderer_ = std::move(renderer);
+    return {};
 }
 
 void Application::InstallSignalHandlers() {
@@ -68,8 +76,20 @@ void Application::RunFrame(float seconds) {
     scene_.RunUpdate();
     scene_.RunLateUpdate();
     scene_.EndFrame();
+    const PixelSize size =
+        window_ ? window_->DrawableSize() : PixelSize{options_.screenWidth, options_.screenHeight};
+    renderer_->Render(scene_, size.width, size.height);
     // What was fed for this frame has been seen: age it so the next frame's feed starts clean.
     input_.BeginFrame();
+}
+
+void Application::WriteScreenshot(const std::filesystem::path& file) {
+    const std::string error = window_->Screenshot(file);
+    if (error.empty()) {
+        Log(LogLevel::Info, "screenshot written to %s", file.c_str());
+    } else {
+        Log(LogLevel::Error, "no screenshot: %s", error.c_str());
+    }
 }
 
 int Application::Run() {
@@ -87,6 +107,8 @@ int Application::Run() {
             const auto now = Clock::now();
             RunFrame(std::chrono::duration<float>(now - last).count());
             last = now;
+            if (!options_.screenshot.empty() && options_.frames && frames + 1 == *options_.frames)
+                WriteScreenshot(options_.screenshot);
             window_->SwapBuffers();
             // Vsync paces the frame; where the driver has none, keep to the frame rate anyway
             // rather than spin a laptop's fans.

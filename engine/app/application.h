@@ -22,6 +22,7 @@
 #include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/settings_store.h"
 #include "engine/window/window.h"
@@ -40,9 +41,13 @@ public:
     SettingsStore& Store() { return *store_; }
     Input& GetInput() { return input_; }
     Window* GetWindow() { return window_.get(); }  // nullptr in headless runs
+    // Draws each frame: OpenGL ES with a window, the null renderer (which keeps the frame for
+    // inspection) without one.
+    Renderer& GetRenderer() { return *renderer_; }
 
-    // Opens the game's window as the options ask. Returns an empty string, or why it could not
-    // be opened (no display, no OpenGL ES 3.0), in words for the player's terminal.
+    // Opens the game's window as the options ask and renders into it from then on. Returns an
+    // empty string, or why it could not be opened (no display, no OpenGL ES 3.0), in words for
+    // the player's terminal.
     std::string OpenWindow();
 
     // Runs one frame that lasted `seconds` with the input fed since the last frame.
@@ -61,6 +66,8 @@ public:
     static constexpr float kFixedFrameTime = 1.0f / 60.0f;
 
 private:
+    void WriteScreenshot(const std::filesystem::path& file);
+
     LaunchOptions options_;
     Time time_;
     Random random_;
@@ -70,6 +77,7 @@ private:
     PhysicsWorld physics_;  // after the scene: it attaches to it and lets go first
     Input input_;
     std::unique_ptr<Window> window_;
+    std::unique_ptr<Renderer> renderer_;  // released before the window's context
     bool quitRequested_ = false;
 };
 

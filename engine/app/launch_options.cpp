@@ -70,6 +70,10 @@ ParsedLaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments
             const std::string* v = value();
             if (!v || v->empty()) return fail("--data-dir needs a folder");
             o.dataDir = *v;
+        } else if (arg == "--screenshot") {
+            const std::string* v = value();
+            if (!v || v->empty()) return fail("--screenshot needs a file name");
+            o.screenshot = *v;
         } else if (arg == "--seed") {
             const std::string* v = value();
             if (!v) return fail("--seed needs a number");
@@ -86,6 +90,10 @@ ParsedLaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments
             return fail("unknown option '" + arg + "' (try --help)");
         }
     }
+    if (!o.screenshot.empty() && (!o.frames || o.headless))
+        return fail(
+            "--screenshot needs --frames N and a window (SDL_VIDEODRIVER=offscreen "
+            "renders without a display)");
     return result;
 }
 
@@ -101,6 +109,7 @@ std::string LaunchOptionsHelp(const std::string& programName) {
            "  --scene K           start in scene K (0 menu, 1 map B, 2 map A)\n"
            "  --data-dir DIR      keep the save in DIR instead of the default data folder\n"
            "  --seed N            seed the random source (runs with the same seed repeat)\n"
+           "  --screenshot FILE   with --frames N: write the last frame to FILE as PNG\n"
            "  --fullscreen        start in desktop full screen\n"
            "  --windowed          start in a window (the default)\n"
            "  --screensize WxH    window size in pixels (default 1280x720)\n";

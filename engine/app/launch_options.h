@@ -17,6 +17,7 @@ struct LaunchOptions {
     int scene = 0;                       // scene index to start in
     std::filesystem::path dataDir;       // empty: the default data folder
     std::uint64_t seed = 1;              // seed of the random source
+    std::filesystem::path screenshot;    // a PNG of the last frame of a --frames run
     bool fullscreen = false;
     int screenWidth = 1280;
     int screenHeight = 720;

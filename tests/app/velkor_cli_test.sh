@@ -28,4 +28,11 @@ wait $pid; code=$?
 [ $code -eq 0 ] || fail "SIGTERM gave exit code $code: $(cat "$data/term.log")"
 [ -f "$data/term/settings.db" ] || fail "no store after SIGTERM"
 [ ! -s "$data/term/settings.db-wal" ] || fail "the write-ahead log was not checkpointed at exit"
+# A windowed run on the offscreen driver draws the stage and writes its last frame. (Under
+# LeakSanitizer, Mesa's driver leaves a few blocks behind when it is unloaded at exit, in frames
+# no suppression can name; leaks are checked by the unit tests, not by this run.)
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_VIDEODRIVER=offscreen "$velkor" --frames 3 --scene 1 --data-dir "$data/shot" \
+    --screenshot "$data/shot.png" 2>"$data/shot.log" || fail "an offscreen run failed: $(cat "$data/shot.log")"
+size=$(python3 -c 'import struct,sys; d=open(sys.argv[1],"rb").read(24); print(*struct.unpack(">II", d[16:24])) if d[:8]==b"\x89PNG\r\n\x1a\n" else print("not a png")' "$data/shot.png")
+[ "$size" = "1280 720" ] || fail "the screenshot is not a 1280x720 PNG: $size"
 echo "velkor command line: all checks passed"

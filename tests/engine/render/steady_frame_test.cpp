@@ -17,6 +17,10 @@ namespace {
 std::atomic<long> allocations{0};
 }  // namespace
 
+// GCC cannot tell that these replace the global allocator, and takes malloc and free here for a
+// new/free mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* block = std::malloc(size ? size : 1)) return block;
