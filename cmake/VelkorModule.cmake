@@ -35,6 +35,7 @@ function(velkor_test target)
     cmake_parse_arguments(T "" "" "SOURCES;DEPS" ${ARGN})
     add_executable(${target} ${T_SOURCES})
     target_link_libraries(${target} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main velkor_warnings)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES ENVIRONMENT "VELKOR_TEST_BINARY_DIR=${CMAKE_BINARY_DIR}")
 endfunction()

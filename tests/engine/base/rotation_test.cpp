@@ -8,19 +8,13 @@
 #include <string>
 
 #include "engine/base/math.h"
+#include "vec_expect.h"
 
 namespace engine {
 namespace {
 
-std::string Str(const Vec3& v) {
-    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) +
-           ")";
-}
-
-void ExpectVecNear(const Vec3& actual, const Vec3& expected, float tolerance = 1e-5f) {
-    EXPECT_LE(glm::length(actual - expected), tolerance)
-        << "actual " << Str(actual) << ", expected " << Str(expected);
-}
+using velkor_test::ExpectVecNear;
+constexpr auto Str = velkor_test::ToString;
 
 // Same rotation, whichever of the two quaternions stands for it.
 void ExpectSameRotation(const Quat& actual, const Quat& expected, float degrees = 1e-3f) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "physics_fixture.h"
+#include "vec_expect.h"
 
 namespace physics_test {
 namespace {
@@ -12,11 +13,7 @@ using engine::Freeze;
 using engine::Vec3;
 using Motion = PhysicsTest;
 
-void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance, const char* what) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
-}
+constexpr auto ExpectNear = velkor_test::ExpectVecNear;
 
 // Semi-implicit Euler, as Bullet integrates: after n steps v = g n h, y = y0 + g h² n(n + 1) / 2.
 TEST_F(Motion, FreeFallFollowsTheIntegratorsClosedForm) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
+#include "vec_expect.h"
 
 namespace scene_test {
 
@@ -104,10 +105,7 @@ inline std::vector<engine::GameObject*> Kids(const engine::GameObject& object) {
 
 // World-space comparisons with a tolerance that float round-off stays well inside.
 inline void ExpectNear(const engine::Vec3& actual, const engine::Vec3& expected) {
-    constexpr float kTolerance = 1e-4f;
-    EXPECT_NEAR(actual.x, expected.x, kTolerance) << "x";
-    EXPECT_NEAR(actual.y, expected.y, kTolerance) << "y";
-    EXPECT_NEAR(actual.z, expected.z, kTolerance) << "z";
+    velkor_test::ExpectVecNear(actual, expected, 1e-4f);
 }
 
 inline void ExpectSameRotation(const engine::Quat& actual, const engine::Quat& expected) {
