@@ -137,7 +137,8 @@ std::unique_ptr<OpenAlSound> OpenAlSound::Open(const std::string& device, std::s
     auto al = std::make_unique<Al>();
     al->device = alcOpenDevice(device.empty() ? nullptr : device.c_str());
     if (!al->device) {
-        error = device.empty() ? "no sound device opens" : "no sound device \"" + device + "\"";
+        error = device.empty() ? "the default sound device did not open"
+                               : "the sound device \"" + device + "\" did not open";
         return nullptr;
     }
     al->context = alcCreateContext(al->device, nullptr);

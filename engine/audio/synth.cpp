@@ -55,19 +55,34 @@ void AddNote(std::vector<double>& mix, int rate, const Note& note,
     const auto count = static_cast<std::size_t>(note.length * rate);
     if (mix.size() < first + count) mix.resize(first + count, 0.0);
     const double nyquistGuard = 0.45 * rate;
+    const bool glides = note.bendSemitones != 0.0 || note.vibratoDepth != 0.0;
     for (const Partial& partial : partials) {
         const double hz = note.hz * partial.ratio;
         if (hz * (1.0 + note.vibratoDepth) >= nyquistGuard) continue;  // it would alias
-        double phase = 0.0;
+        // The decay as a factor per sample, and (for a steady pitch) the oscillator as a turning
+        // unit vector: a multiplication per sample instead of an exp and a sin.
+        const double fall = std::exp(-1.0 / (note.decay * partial.decayScale * rate));
+        const double turnCos = std::cos(kTwoPi * hz / rate);
+        const double turnSin = std::sin(kTwoPi * hz / rate);
+        double decay = 1.0, re = 1.0, im = 0.0, phase = 0.0;
         for (std::size_t i = 0; i < count; ++i) {
             const double t = static_cast<double>(i) / rate;
-            const double bend = std::exp2(note.bendSemitones * (t / note.length) / 12.0);
-            const double vibrato = 1.0 + note.vibratoDepth * std::sin(kTwoPi * note.vibratoHz * t);
-            const double envelope = std::min(1.0, t / note.attack) *
-                                    std::exp(-t / (note.decay * partial.decayScale)) *
+            double wave = im;
+            if (glides) {
+                wave = std::sin(phase);
+                const double bend = std::exp2(note.bendSemitones * (t / note.length) / 12.0);
+                const double vibrato =
+                    1.0 + note.vibratoDepth * std::sin(kTwoPi * note.vibratoHz * t);
+                phase += kTwoPi * hz * bend * vibrato / rate;
+            } else {
+                const double nextRe = re * turnCos - im * turnSin;
+                im = re * turnSin + im * turnCos;
+                re = nextRe;
+            }
+            const double envelope = std::min(1.0, t / note.attack) * decay *
                                     std::clamp((note.length - t) / kFadeOut, 0.0, 1.0);
-            mix[first + i] += note.level * partial.level * envelope * std::sin(phase);
-            phase += kTwoPi * hz * bend * vibrato / rate;
+            mix[first + i] += note.level * partial.level * envelope * wave;
+            decay *= fall;
         }
     }
 }
@@ -149,10 +164,14 @@ AudioClip SynthRotorHum(const RotorHumDef& def) {
     constexpr std::array<double, 4> kSpread{-0.5, -0.17, 0.17, 0.5};
     constexpr std::array<double, 4> kLevel{1.0, 0.85, 0.95, 0.8};
     Noise phases(0x70707);
-    std::size_t firstRotor = 1;
+    std::size_t firstRotor = 1, previous = 0;
     for (std::size_t r = 0; r < kSpread.size(); ++r) {
         const double hz = std::max(grid, def.rotorHz + kSpread[r] * def.detuneHz);
-        const auto k = static_cast<std::size_t>(std::max(1L, std::lround(hz / grid)));
+        // Rounded to the grid, but never onto the rotor below: two rotors on one frequency
+        // would sound as one.
+        const auto k =
+            std::max(previous + 1, static_cast<std::size_t>(std::max(1L, std::lround(hz / grid))));
+        previous = k;
         if (r == 0) firstRotor = k;
         for (std::size_t h = 1; static_cast<double>(h * k) * grid <= def.topHz; ++h) {
             const double level = kLevel[r] / std::pow(static_cast<double>(h), 1.2);

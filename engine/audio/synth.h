@@ -16,7 +16,7 @@ struct RotorHumDef {
     int sampleRate = 22050;    // Hz [22050]
     float loopSeconds = 0.5f;  // one loop; partials sit on its frequency grid (2 Hz) [0.5]
     float rotorHz = 190.0f;    // mean fundamental of the four rotors; pitch 0.84 lowers it [190]
-    float detuneHz = 6.0f;     // spread of the rotors' fundamentals: their beating wobbles [6]
+    float detuneHz = 8.0f;     // spread of the rotors' fundamentals: their beating wobbles [8]
     float topHz = 3500.0f;     // no partial above this, so pitching up stays clean [3500]
     float air = 0.35f;         // level of the band of air noise, relative to the buzz [0.35]
     float peak = 0.6f;         // loudest sample, a fraction of full scale [0.6]
