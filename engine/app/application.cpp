@@ -28,6 +28,12 @@ Application::Application(const LaunchOptions& options, std::unique_ptr<SettingsS
       scene_(services_),
       physics_(scene_) {
     services_.SetInput(&input_);
+    clips_.RegisterGameClips();
+    materials_.RegisterDroneMaterials();
+    services_.SetClips(&clips_);
+    services_.SetMaterials(&materials_);
+    sound_ = OpenSound(SoundOptions{.headless = options.headless});
+    services_.SetSound(sound_.get());
     renderer_ = std::make_unique<NullRenderer>();
 }
 
@@ -76,6 +82,7 @@ void Application::RunFrame(float seconds) {
     scene_.RunUpdate();
     scene_.RunLateUpdate();
     scene_.EndFrame();
+    sound_->Update(scene_, seconds);
     const PixelSize size =
         window_ ? window_->DrawableSize() : PixelSize{options_.screenWidth, options_.screenHeight};
     renderer_->Render(scene_, size.width, size.height);

@@ -18,10 +18,12 @@
 
 #include "engine/app/launch_options.h"
 #include "engine/app/product.h"
+#include "engine/audio/audio.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/settings_store.h"
@@ -44,6 +46,9 @@ public:
     // Draws each frame: OpenGL ES with a window, the null renderer (which keeps the frame for
     // inspection) without one.
     Renderer& GetRenderer() { return *renderer_; }
+    // Plays the scene's sources: OpenAL Soft when a device opens, silence (null sound) headless
+    // or without one.
+    SoundSystem& Sound() { return *sound_; }
 
     // Opens the game's window as the options ask and renders into it from then on. Returns an
     // empty string, or why it could not be opened (no display, no OpenGL ES 3.0), in words for
@@ -72,10 +77,13 @@ private:
     Time time_;
     Random random_;
     std::unique_ptr<SettingsStore> store_;
+    ClipLibrary clips_;  // resources outlive the scene whose components hold them
+    MaterialLibrary materials_;
     Services services_;
     Scene scene_;
     PhysicsWorld physics_;  // after the scene: it attaches to it and lets go first
     Input input_;
+    std::unique_ptr<SoundSystem> sound_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;  // released before the window's context
     bool quitRequested_ = false;

@@ -9,8 +9,11 @@
 
 namespace engine {
 
+class ClipLibrary;
 class Input;
+class MaterialLibrary;
 class PhysicsWorld;
+class SoundSystem;
 
 class Services {
 public:
@@ -26,6 +29,14 @@ public:
     // This frame's touches, keys and axes, or nullptr where no input is fed.
     Input* GetInput() const { return input_; }
     void SetInput(Input* input) { input_ = input; }
+    // Sound: the global volume and the backend that plays the sources, or nullptr.
+    SoundSystem* Sound() const { return sound_; }
+    void SetSound(SoundSystem* sound) { sound_ = sound; }
+    // Resources by path: sound clips ("Sounds/…") and materials ("Drones/…"), or nullptr.
+    ClipLibrary* Clips() const { return clips_; }
+    void SetClips(ClipLibrary* clips) { clips_ = clips; }
+    MaterialLibrary* Materials() const { return materials_; }
+    void SetMaterials(MaterialLibrary* materials) { materials_ = materials; }
 
 private:
     Time* time_;
@@ -33,6 +44,9 @@ private:
     SettingsStore* store_;
     PhysicsWorld* physics_ = nullptr;
     Input* input_ = nullptr;
+    SoundSystem* sound_ = nullptr;
+    ClipLibrary* clips_ = nullptr;
+    MaterialLibrary* materials_ = nullptr;
 };
 
 }  // namespace engine
