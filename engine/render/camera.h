@@ -18,9 +18,12 @@ namespace engine {
 class Camera : public Component {
 public:
     // --- Matrices ------------------------------------------------------------------------------
-    Mat4 ViewMatrix() const;                    // world -> camera space, from the transform
-    Mat4 ProjectionMatrix(float aspect) const;  // camera space -> GL clip space; aspect = w / h
+    Mat4 ViewMatrix() const;  // world -> camera space, from the transform
+    // Camera space -> GL clip space; aspect = w / h. `farScale` multiplies the far clipping
+    // distance (the quality preset's draw distance).
+    Mat4 ProjectionMatrix(float aspect, float farScale = 1.0f) const;
     Mat4 ViewProjection(float aspect) const { return ProjectionMatrix(aspect) * ViewMatrix(); }
+    float FarClipDrawn(float farScale = 1.0f) const;  // the far distance the projection uses
 
     // --- Fields --------------------------------------------------------------------------------
     // Out-of-range values draw as the nearest sane ones: field of view 1 .. 179 degrees, near at

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/base/log.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 struct Gathering {
     FrameDraws* frame;
+    float particleScale = 1.0f;
     const Camera* camera = nullptr;
     const RenderSettings* settings = nullptr;
 };
@@ -20,7 +22,12 @@ void Visit(Gathering& g, GameObject& object) {
     if (!object.ActiveInHierarchy() || object.IsDestroyPending()) return;
     for (const auto& component : object.Components()) {
         if (!component->Enabled()) continue;
-        if (const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get())) {
+        if (auto* particles = dynamic_cast<ParticleSystem*>(component.get())) {
+            particles->SetEmissionScale(g.particleScale);
+            if (particles->AliveCount() > 0) g.frame->particles.push_back(particles);
+        } else if (const auto* line = dynamic_cast<const LineRenderer*>(component.get())) {
+            if (line->points.size() >= 2 && line->width > 0.0f) g.frame->lines.push_back(line);
+        } else if (const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get())) {
             if (!renderer->mesh || renderer->mesh->indices.empty()) continue;
             DrawItem item;
             item.renderer = renderer;
@@ -64,25 +71,51 @@ bool Outside(const std::array<Vec4, 6>& planes, const DrawItem& item) {
     return false;
 }
 
+// The first enabled volume on the camera's own object.
+PostProcessProfile ProfileOf(const Camera& camera) {
+    for (const auto& component : camera.Object().Components())
+        if (const auto* volume = dynamic_cast<const PostProcessVolume*>(component.get()))
+            if (volume->Enabled()) return volume->profile;
+    return {};
+}
+
 }  // namespace
 
-void GatherFrame(const Scene& scene, int width, int height, FrameDraws& frame) {
+bool Renderer::SetQualityPreset(int index) {
+    if (index < 0 || index >= kQualityPresetCount) {
+        Log(LogLevel::Warning, "render: there is no quality preset %d (0 ... %d); kept %d", index,
+            kQualityPresetCount - 1, quality_);
+        return false;
+    }
+    quality_ = index;
+    return true;
+}
+
+void GatherFrame(const Scene& scene, int width, int height, FrameDraws& frame,
+                 const QualityPreset& quality) {
     frame.items.clear();
+    frame.particles.clear();
+    frame.lines.clear();
     frame.width = width;
     frame.height = height;
-    Gathering g{&frame};
+    frame.quality = quality;
+    Gathering g{&frame, quality.particleScale};
     Gathering* state = &g;  // one pointer: the visitor fits std::function without allocating
     scene.ForEachObject([state](GameObject& object) { Visit(*state, object); });
 
     frame.camera = g.camera;
     frame.settings = g.settings ? g.settings->settings : SceneSettings{};
+    frame.postProcess = g.camera ? ProfileOf(*g.camera) : PostProcessProfile{};
     if (!g.camera || width <= 0 || height <= 0) {
         frame.items.clear();
+        frame.particles.clear();
+        frame.lines.clear();
         return;
     }
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
     frame.view = g.camera->ViewMatrix();
-    frame.projection = g.camera->ProjectionMatrix(aspect);
+    frame.projection = g.camera->ProjectionMatrix(aspect, quality.drawDistanceScale);
+    frame.farClip = g.camera->FarClipDrawn(quality.drawDistanceScale);
     frame.viewProjection = frame.projection * frame.view;
     frame.cameraPosition = g.camera->GetTransform().Position();
 
@@ -95,7 +128,7 @@ void GatherFrame(const Scene& scene, int width, int height, FrameDraws& frame) {
 }
 
 void NullRenderer::Render(const Scene& scene, int width, int height) {
-    GatherFrame(scene, width, height, frame_);
+    GatherFrame(scene, width, height, frame_, Quality());
     ++frames_;
 }
 

@@ -187,7 +187,7 @@ GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::Render(const Scene& scene, int width, int height) {
     if (++frames_ % 256 == 0) ReleaseUnusedMeshes();
-    GatherFrame(scene, width, height, frame_);
+    GatherFrame(scene, width, height, frame_, Quality());
     gpu_->drawCalls = 0;
     gpu_->drawnInstances = 0;
 
