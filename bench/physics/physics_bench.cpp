@@ -4,86 +4,20 @@
 // (kinematic, moved by their transforms), each flying its loop through 40 gates. The motion
 // repeats every ten seconds, so after a warm-up lap every step is a steady-state step.
 //
-// Reports the time per step and, through the counting allocator below, the heap allocations per
+// Reports the time per step and, through the counting allocator, the heap allocations per
 // step (Bullet's included: the engine sends them through operator new). Both should stay flat;
 // the allocations at zero.
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "counting_allocator.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
-
-// --- Counting allocator ------------------------------------------------------------------------
-
-namespace {
-std::atomic<std::size_t> allocations{0};
-
-void* Allocate(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-
-void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    const std::size_t align = static_cast<std::size_t>(alignment);
-    return std::aligned_alloc(align, (size + align - 1) / align * align);
-}
-
-void* OrThrow(void* memory) {
-    if (!memory) throw std::bad_alloc();
-    return memory;
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return OrThrow(Allocate(size));
-}
-void* operator new[](std::size_t size) {
-    return OrThrow(Allocate(size));
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return Allocate(size);
-}
-void* operator new(std::size_t size, std::align_val_t a) {
-    return OrThrow(AllocateAligned(size, a));
-}
-void* operator new[](std::size_t size, std::align_val_t a) {
-    return OrThrow(AllocateAligned(size, a));
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
 
 // --- The scene ---------------------------------------------------------------------------------
 
@@ -222,12 +156,13 @@ void PhysicsStep(benchmark::State& state) {
     RaceScene race;
     for (int i = 0; i < 2 * kLapSteps; ++i)
         race.Step();  // warm-up: two laps
-    const std::size_t before = allocations.load();
+    const std::size_t before = velkor_test::AllocationCount();
     const std::size_t heard = race.notifications;
     for (auto _ : state)
         race.Step();
     const double steps = static_cast<double>(state.iterations());
-    state.counters["allocs_per_step"] = static_cast<double>(allocations.load() - before) / steps;
+    state.counters["allocs_per_step"] =
+        static_cast<double>(velkor_test::AllocationCount() - before) / steps;
     state.counters["notifications_per_lap"] =
         static_cast<double>(race.notifications - heard) / steps * kLapSteps;
     state.counters["bodies"] = static_cast<double>(race.world.BodyCount());

@@ -4,18 +4,15 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "counting_allocator.h"
 #include "engine/storage/settings_store.h"
 
 namespace {
-
-std::atomic<long> allocations{0};
 
 constexpr int kKeys = 200;
 
@@ -41,16 +38,18 @@ void Fill(engine::SettingsStore& store) {
 
 // Heap allocations per iteration, for the lines that must have none.
 class AllocationCount {
-  public:
-    explicit AllocationCount(benchmark::State& state) : state_(state), start_(allocations) {}
+public:
+    explicit AllocationCount(benchmark::State& state)
+        : state_(state), start_(velkor_test::AllocationCount()) {}
     ~AllocationCount() {
-        state_.counters["allocs/iter"] = benchmark::Counter(
-            static_cast<double>(allocations - start_), benchmark::Counter::kAvgIterations);
+        state_.counters["allocs/iter"] =
+            benchmark::Counter(static_cast<double>(velkor_test::AllocationCount() - start_),
+                               benchmark::Counter::kAvgIterations);
     }
 
-  private:
+private:
     benchmark::State& state_;
-    long start_;
+    std::size_t start_;
 };
 
 void GetInt(benchmark::State& state) {
@@ -135,19 +134,5 @@ void Save(benchmark::State& state) {
 BENCHMARK(Save)->Arg(10)->Arg(60)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// Counts every allocation. GCC cannot tell that these two are a matching pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 BENCHMARK_MAIN();

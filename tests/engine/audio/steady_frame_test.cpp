@@ -4,56 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "audio_fixture.h"
+#include "counting_allocator.h"
 #include "engine/audio/synth.h"
 #include "wave_output.h"
-
-namespace {
-std::atomic<long> allocations{0};
-
-void* Allocate(std::size_t size) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-}  // namespace
-
-// Every plain form, so that whatever the library makes with one form it frees with ours.
-void* operator new(std::size_t size) {
-    if (void* block = Allocate(size)) return block;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    if (void* block = Allocate(size)) return block;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return Allocate(size);
-}
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block, std::size_t) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, const std::nothrow_t&) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block, const std::nothrow_t&) noexcept {
-    std::free(block);
-}
 
 namespace audio_test {
 namespace {
@@ -97,14 +51,14 @@ protected:
         RunFrame(system, 1.0f / 60.0f);
     }
 
-    long AllocationsOfSteadyFrames(engine::SoundSystem& system) {
+    std::size_t AllocationsOfSteadyFrames(engine::SoundSystem& system) {
         BuildScene();
         for (int n = 0; n < 120; ++n)  // warm-up: every clip heard, every list at its size
             Step(system, n);
-        const long before = allocations.load();
+        const std::size_t before = velkor_test::AllocationCount();
         for (int n = 120; n < 600; ++n)
             Step(system, n);
-        return allocations.load() - before;
+        return velkor_test::AllocationCount() - before;
     }
 
     engine::AudioListener* ears = nullptr;
@@ -114,7 +68,7 @@ protected:
 
 TEST_F(SteadyFrame, NullSoundAllocatesNothing) {
     engine::NullSound sound;
-    EXPECT_EQ(AllocationsOfSteadyFrames(sound), 0);
+    EXPECT_EQ(AllocationsOfSteadyFrames(sound), 0u);
     EXPECT_GT(sound.VoicesInUse(), 0);
 }
 
@@ -123,7 +77,7 @@ TEST_F(SteadyFrame, OpenAlSoundAllocatesNothing) {
     std::unique_ptr<engine::SoundSystem> sound = engine::OpenSound({});
     if (std::string_view(sound->BackendName()) != "OpenAL Soft")
         GTEST_SKIP() << "OpenAL Soft opens no wave writer here; NullSound is checked above";
-    EXPECT_EQ(AllocationsOfSteadyFrames(*sound), 0);
+    EXPECT_EQ(AllocationsOfSteadyFrames(*sound), 0u);
     EXPECT_GT(sound->VoicesInUse(), 0);
 }
 

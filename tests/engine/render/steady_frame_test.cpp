@@ -3,38 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 
+#include "counting_allocator.h"
 #include "engine/render/gl_renderer.h"
 #include "gl_context.h"
 #include "render_scene_fixture.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-// GCC cannot tell that these replace the global allocator, and takes malloc and free here for a
-// new/free mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* block = std::malloc(size ? size : 1)) return block;
-    throw std::bad_alloc();
-}
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
-}
-
 // Under AddressSanitizer: Mesa's shader compiler (LLVM, loaded with the GL driver) keeps its own
-// binding of operator new, so a block it makes there can come back through the delete above.
+// binding of operator new, so a block it makes there can come back through the counting delete.
 // The sanitizer would call that a new/free mismatch; it is our counter's doing, not a fault.
 // Every other check stays on, and the main test binary keeps this one too.
 extern "C" const char* __asan_default_options() {
@@ -67,20 +45,20 @@ protected:
 
     // Allocations made by `frames` frames of `render` after three to warm up.
     template <class Render>
-    long AllocationsOver(int frames, Render render) {
+    std::size_t AllocationsOver(int frames, Render render) {
         for (int i = 0; i < 3; ++i)
             render();
-        const long before = allocations.load();
+        const std::size_t before = velkor_test::AllocationCount();
         for (int i = 0; i < frames; ++i)
             render();
-        return allocations.load() - before;
+        return velkor_test::AllocationCount() - before;
     }
 };
 
 TEST_F(SteadyFrameTest, NullRendererAllocatesNothing) {
     BuildScene();
     engine::NullRenderer renderer;
-    EXPECT_EQ(AllocationsOver(20, [&] { renderer.Render(scene, 1280, 720); }), 0);
+    EXPECT_EQ(AllocationsOver(20, [&] { renderer.Render(scene, 1280, 720); }), 0u);
     EXPECT_GT(renderer.LastFrame().items.size(), 100u);
 }
 
@@ -91,7 +69,7 @@ TEST_F(SteadyFrameTest, GlRendererAllocatesNothing) {
     auto renderer = engine::GlRenderer::Create(error);
     ASSERT_NE(renderer, nullptr) << error;
     BuildScene();
-    EXPECT_EQ(AllocationsOver(20, [&] { renderer->Render(scene, 1280, 720); }), 0);
+    EXPECT_EQ(AllocationsOver(20, [&] { renderer->Render(scene, 1280, 720); }), 0u);
     EXPECT_EQ(renderer->LastStats().drawCalls, 2);
 }
 
@@ -103,7 +81,7 @@ TEST_F(SteadyFrameTest, TheCounterSeesAllocations) {
                                   kept = new std::string(64, 'x');
                                   delete kept;
                               }),
-              0);
+              0u);
 }
 
 }  // namespace
