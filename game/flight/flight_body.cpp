@@ -1,0 +1,45 @@
+#include "game/flight/flight_body.h"
+
+#include "engine/physics/physics_world.h"
+
+namespace velkor::flight {
+
+FlightFrameInput ReadFlightFrame(const engine::RigidBody& body, const engine::Services& platform) {
+    FlightFrameInput in;
+    in.position = body.Position();
+    in.rotation = body.Rotation();
+    in.velocity = body.Velocity();
+    in.mass = body.mass;
+    if (const engine::PhysicsWorld* world = platform.Physics()) in.gravity = world->Gravity();
+    in.frameTime = platform.GetTime().DeltaTime();
+    return in;
+}
+
+float BodyYaw(const engine::RigidBody& body) {
+    return engine::EulerAngles(body.Rotation()).y;
+}
+
+void FlyFrame(FlightModel& model, const engine::RigidBody& body, const engine::Services& platform,
+              engine::AudioSource* rotorsAudio) {
+    if (!model.droneControlActive) return;
+    model.FrameStep(ReadFlightFrame(body, platform));
+    if (rotorsAudio) rotorsAudio->pitch = model.GetRotorPitch();
+}
+
+void LimitFlightForce(FlightModel& model, const engine::RigidBody& body) {
+    model.LimitForce(BodyYaw(body));
+}
+
+void FlyPhysicsStep(FlightModel& model, engine::RigidBody& body, const engine::Services& platform) {
+    FlightPhysicsInput in;
+    in.bodyYaw = BodyYaw(body);
+    in.stepLength = platform.GetTime().PhysicsStep();
+    in.smoothFrameTime = platform.GetTime().SmoothDeltaTime();
+    FlightPhysicsOutput out;
+    if (!model.PhysicsStep(in, out)) return;
+    body.SetRotation(out.rotation);
+    body.AddImpulse(out.impulse);
+    body.AddTorqueImpulse(out.torqueImpulse);
+}
+
+}  // namespace velkor::flight

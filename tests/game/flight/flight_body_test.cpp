@@ -1,0 +1,139 @@
+// The flight model flying a real rigid body through the main loop's frame: hovering holds the
+// height, forward flight leans nose-down and goes forward, yaw turns, the altitude limit holds a
+// climbing drone under it, and a drone out of control falls.
+
+#include "game/flight/flight_body.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/audio/audio_source.h"
+#include "flight_fixture.h"
+#include "vec_expect.h"
+
+namespace flight_test {
+namespace {
+
+using engine::Vec3;
+using velkor::flight::FlightModel;
+using velkor_test::ExpectVecNear;
+
+constexpr float kOff = -1.0f;
+
+// Flies its object's body with a flight model, in the session's order: the commands and the
+// force in the frame, the tilt and impulses in every physics step.
+class Pilot : public engine::Component {
+public:
+    void SetUp() override { body = Object().GetComponent<engine::RigidBody>(); }
+    void Update() override {
+        model.PlayerMove(commands);
+        velkor::flight::FlyFrame(model, *body, Platform(), rotors);
+        velkor::flight::LimitFlightForce(model, *body);
+    }
+    void PhysicsStep() override { velkor::flight::FlyPhysicsStep(model, *body, Platform()); }
+
+    FlightModel model;
+    velkor::FlightCommands commands{kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff};
+    engine::RigidBody* body = nullptr;
+    engine::AudioSource* rotors = nullptr;
+};
+
+class FlightBodyTest : public StageTest {
+protected:
+    FlightBodyTest() {
+        engine::GameObject& drone = scene.CreateObject("drone1");
+        drone.GetTransform().SetPosition({0.0f, 50.0f, 0.0f});
+        drone.AddComponent<engine::BoxCollider>(Vec3{1.0f, 0.3f, 1.0f});
+        body = &drone.AddComponent<engine::RigidBody>();
+        body->mass = 1.5f;
+        body->drag = 1.4f;
+        body->angularDrag = 5.0f;
+        pilot = &drone.AddComponent<Pilot>();
+        FlightModel& m = pilot->model;
+        m.droneControlActive = m.stabilizavimasActive = true;
+        m.judejimoJega = m.kilimoJega = 186.0f;
+        m.leidimosiJega = -186.0f + 80.0f * 1.4f * 1.5f;
+        m.apsisukimoJega = 5.24f;
+        m.apsisukimoKoefZingsnis = 0.041f;
+        m.akseleracijosZingsnisIPrieki = 0.09f;
+        m.akseleracijosZingsnisKilimo = m.akseleracijosZingsnisLeidimosi = 0.105f;
+        m.aukscioRibojimasAktualus = 60.0f;
+        m.upSens = m.downSens = m.movSens = m.yawSens = 0.8f;
+    }
+    void Command(velkor::FlightCommand which, float value) {
+        pilot->commands[static_cast<std::size_t>(velkor::IndexOf(which))] = value;
+    }
+
+    engine::RigidBody* body = nullptr;
+    Pilot* pilot = nullptr;
+};
+
+TEST_F(FlightBodyTest, AnIdleDroneHoldsItsHeightAtTheFrameRateOfThePhysics) {
+    engine::AudioSource& rotors = body->Object().AddComponent<engine::AudioSource>();
+    pilot->rotors = &rotors;
+    // The first physics step comes before the first frame's force: the drone starts with a
+    // small sag, which the brake on falling and the drag take out.
+    RunFor(3.0f);
+    const float settled = body->Position().y;
+    EXPECT_GT(settled, 49.9f);
+    RunFor(5.0f);
+    EXPECT_NEAR(body->Position().y, settled, 0.002f);
+    EXPECT_LT(engine::Magnitude(body->Velocity()), 0.001f);
+    ExpectVecNear(pilot->model.forceKilimoActual, {0.0f, 9.81f * 1.5f, 0.0f}, 1e-3f, "hover");
+    EXPECT_FLOAT_EQ(rotors.pitch, 0.84f);
+}
+
+TEST_F(FlightBodyTest, ForwardFlightLeansNoseDownAndGoesForward) {
+    Command(velkor::FlightCommand::Forward, 1.0f);
+    RunFor(2.0f);
+    const Vec3 nose = body->GetTransform().Forward();
+    EXPECT_LT(nose.y, -0.3f);              // leaning into the flight
+    EXPECT_GT(body->Position().z, 10.0f);  // and moving along its nose's heading
+    EXPECT_NEAR(body->Position().x, 0.0f, 0.1f);
+    EXPECT_NEAR(body->Position().y, 50.0f, 0.5f);  // the hover holds while flying forward
+}
+
+TEST_F(FlightBodyTest, YawLeftTurnsTheNoseLeft) {
+    Command(velkor::FlightCommand::YawLeft, 1.0f);
+    RunFor(1.0f);
+    const Vec3 nose = body->GetTransform().Forward();
+    EXPECT_LT(nose.x, -0.05f);  // turned from +z towards -x
+    Command(velkor::FlightCommand::YawLeft, kOff);
+    Command(velkor::FlightCommand::Forward, 1.0f);
+    RunFor(1.0f);
+    EXPECT_LT(body->Position().x, -0.5f);  // the force follows the yaw
+}
+
+TEST_F(FlightBodyTest, AClimbingDroneSinksBackUnderTheAltitudeLimitAndClimbsAgain) {
+    Command(velkor::FlightCommand::Climb, 0.3f);
+    int crossingsUp = 0, crossingsDown = 0;
+    float highest = 0.0f;
+    bool above = false;
+    for (int frame = 0; frame < 900; ++frame) {
+        Frame();
+        const float y = body->Position().y;
+        highest = std::max(highest, y);
+        if (!above && y >= 60.0f) ++crossingsUp;
+        if (above && y < 60.0f) ++crossingsDown;
+        above = y >= 60.0f;
+    }
+    EXPECT_GE(crossingsUp, 2);  // up through the limit, back under it, and up again
+    EXPECT_GE(crossingsDown, 1);
+    EXPECT_LT(highest, 70.0f);
+    EXPECT_GT(body->Position().y, 50.0f);
+}
+
+TEST_F(FlightBodyTest, ADroneOutOfControlFallsAndKeepsItsTilt) {
+    Command(velkor::FlightCommand::Forward, 1.0f);
+    RunFor(0.5f);
+    const float tilt = pilot->model.rotationForwardActual;
+    pilot->model.droneControlActive = pilot->model.stabilizavimasActive = false;
+    const float height = body->Position().y;
+    RunFor(1.0f);
+    EXPECT_LT(body->Position().y, height - 2.0f);
+    EXPECT_EQ(pilot->model.rotationForwardActual, tilt);
+}
+
+}  // namespace
+}  // namespace flight_test
