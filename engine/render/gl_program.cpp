@@ -8,7 +8,10 @@ namespace engine::gl {
 namespace {
 
 // Light travels along -uToSun. uFog = (start, 1 / (end - start), 1 when on).
-constexpr const char* kVertexShader = R"(#version 300 es
+constexpr const char* kVersion = "#version 300 es\n";
+
+// With SHADOWS the sun's share is kept apart so that each pixel can look up the shadow map.
+constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -25,7 +28,16 @@ uniform vec3 uAmbient;
 uniform vec3 uFogColor;
 uniform vec3 uFog;
 
+#ifdef SHADOWS
+uniform mat4 uShadowMatrix;  // world -> shadow map texture space (0 .. 1)
+out vec3 vBase;
+out vec3 vSun;
+out float vFogAmount;
+out vec3 vShadowCoord;
+out float vAlpha;
+#else
 out vec4 vColor;
+#endif
 
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
@@ -42,19 +54,60 @@ void main() {
         : 0.0;
 
     vec4 albedo = aColor * aTint;
-    vec3 lit = albedo.rgb * (uAmbient + uSunColor * diffuse) + uSunColor * highlight;
     float fog = uFog.z * clamp((distance - uFog.x) * uFog.y, 0.0, 1.0);
+#ifdef SHADOWS
+    vBase = albedo.rgb * uAmbient;
+    vSun = albedo.rgb * uSunColor * diffuse + uSunColor * highlight;
+    vFogAmount = fog;
+    // Looked up a little off the surface, so that a face does not shadow itself in specks.
+    vShadowCoord = (uShadowMatrix * vec4(world.xyz + n * 0.08, 1.0)).xyz;
+    vAlpha = albedo.a;
+#else
+    vec3 lit = albedo.rgb * (uAmbient + uSunColor * diffuse) + uSunColor * highlight;
     vColor = vec4(mix(lit, uFogColor, fog), albedo.a);
+#endif
 }
 )";
 
-constexpr const char* kFragmentShader = R"(#version 300 es
+constexpr const char* kFragmentShader = R"(
 precision mediump float;
+#ifdef SHADOWS
+precision mediump sampler2DShadow;
+uniform sampler2DShadow uShadowMap;
+uniform highp vec3 uFogColor;
+in vec3 vBase;
+in vec3 vSun;
+in float vFogAmount;
+in vec3 vShadowCoord;
+in float vAlpha;
+#else
 in vec4 vColor;
+#endif
 out vec4 fragColor;
 void main() {
+#ifdef SHADOWS
+    vec3 c = clamp(vShadowCoord, 0.0, 1.0);
+    float lit = c == vShadowCoord ? texture(uShadowMap, vShadowCoord) : 1.0;
+    fragColor = vec4(mix(vBase + vSun * lit, uFogColor, vFogAmount), vAlpha);
+#else
     fragColor = vColor;
+#endif
 }
+)";
+
+// The sun's view of the casters: depth only.
+constexpr const char* kShadowVertexShader = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in mat4 aModel;
+uniform mat4 uViewProjection;
+void main() {
+    gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
+}
+)";
+
+constexpr const char* kShadowFragmentShader = R"(
+precision mediump float;
+void main() {}
 )";
 
 std::string InfoLog(GLuint object, bool program) {
@@ -67,9 +120,10 @@ std::string InfoLog(GLuint object, bool program) {
     return text.data();
 }
 
-GLuint Compile(GLenum stage, const char* source, std::string& error) {
+GLuint Compile(GLenum stage, const char* defines, const char* source, std::string& error) {
     const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[] = {kVersion, defines, source};
+    glShaderSource(shader, 3, parts, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -84,10 +138,11 @@ GLuint Compile(GLenum stage, const char* source, std::string& error) {
 
 }  // namespace
 
-unsigned BuildProgram(std::string& error) {
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader, error);
+unsigned BuildProgram(const char* defines, const char* vertexSource, const char* fragmentSource,
+                      std::string& error) {
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, defines, vertexSource, error);
     if (!vertex) return 0;
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
+    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, defines, fragmentSource, error);
     if (!fragment) {
         glDeleteShader(vertex);
         return 0;
@@ -106,6 +161,15 @@ unsigned BuildProgram(std::string& error) {
         return 0;
     }
     return program;
+}
+
+unsigned BuildSceneProgram(bool shadows, std::string& error) {
+    return BuildProgram(shadows ? "#define SHADOWS 1\n" : "", kVertexShader, kFragmentShader,
+                        error);
+}
+
+unsigned BuildShadowProgram(std::string& error) {
+    return BuildProgram("", kShadowVertexShader, kShadowFragmentShader, error);
 }
 
 }  // namespace engine::gl

@@ -4,14 +4,19 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <unordered_map>
 
 #include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/base/log.h"
+#include "engine/render/gl_post.h"
 #include "engine/render/gl_program.h"
+#include "engine/render/gl_sprites.h"
+#include "engine/render/gl_target.h"
 
 namespace engine {
 namespace {
@@ -45,25 +50,128 @@ struct GpuMesh {
     GLsizei indexCount = 0;
 };
 
+// The lit scene program and where its uniforms are.
+struct SceneProgram {
+    GLuint program = 0;
+    GLint viewProjection = -1, cameraPosition = -1, toSun = -1, sunColor = -1, ambient = -1,
+          fogColor = -1, fog = -1, shadowMatrix = -1;
+
+    bool Build(bool shadows, std::string& error) {
+        program = gl::BuildSceneProgram(shadows, error);
+        if (!program) return false;
+        viewProjection = glGetUniformLocation(program, "uViewProjection");
+        cameraPosition = glGetUniformLocation(program, "uCameraPosition");
+        toSun = glGetUniformLocation(program, "uToSun");
+        sunColor = glGetUniformLocation(program, "uSunColor");
+        ambient = glGetUniformLocation(program, "uAmbient");
+        fogColor = glGetUniformLocation(program, "uFogColor");
+        fog = glGetUniformLocation(program, "uFog");
+        shadowMatrix = glGetUniformLocation(program, "uShadowMatrix");
+        glUseProgram(program);
+        glUniform1i(glGetUniformLocation(program, "uShadowMap"), 0);
+        glUseProgram(0);
+        return true;
+    }
+};
+
+// The sun's depth map: a depth texture read with comparison, so that one lookup filters four.
+struct ShadowTarget {
+    GLuint framebuffer = 0;
+    GLuint depth = 0;
+    int size = 0;
+
+    bool Ensure(int wanted) {
+        if (framebuffer && size == wanted) return true;
+        Free();
+        size = wanted;
+        glGenTextures(1, &depth);
+        glBindTexture(GL_TEXTURE_2D, depth);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size, size);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+        const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (!complete) Free();
+        return complete;
+    }
+    void Free() {
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteTextures(1, &depth);
+        *this = {};
+    }
+};
+
+// An item's bounding sphere in the world.
+struct Sphere {
+    Vec3 centre{0.0f};
+    float radius = 0.0f;
+};
+
+Sphere WorldSphere(const DrawItem& item) {
+    const Bounds& b = item.mesh->bounds;
+    const float scale =
+        std::max({glm::length(Vec3(item.model[0])), glm::length(Vec3(item.model[1])),
+                  glm::length(Vec3(item.model[2]))});
+    return {Vec3(item.model * Vec4(b.Center(), 1.0f)), glm::length(b.Size()) * 0.5f * scale};
+}
+
+GLenum FilterOf(TextureFilter filter) {
+    return filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+}
+
 }  // namespace
 
 struct GlRenderer::Gpu {
-    GLuint program = 0;
-    GLint viewProjection = -1, cameraPosition = -1, toSun = -1, sunColor = -1, ambient = -1,
-          fogColor = -1, fog = -1;
+    SceneProgram plain;
+    SceneProgram shadowed;  // built the first time a preset with shadows draws
+    GLuint shadowProgram = 0;
+    GLint shadowViewProjection = -1;
     GLuint instanceBuffer = 0;
     std::size_t instanceCapacity = 0;  // in instances
-    std::vector<Instance> instances;   // this frame's, in draw order; keeps its storage
+    GLuint casterBuffer = 0;           // the shadow casters' instances
+    std::size_t casterCapacity = 0;
+    std::vector<Instance> instances;        // this frame's, in draw order; keeps its storage
+    std::vector<Instance> casters;          // the part of them near enough to cast a shadow
+    std::vector<std::uint32_t> casterRuns;  // per caster mesh run: first item index, count
     std::unordered_map<const Mesh*, GpuMesh> meshes;
+    gl::Target scene;    // the offscreen scene, at the render scale, multisampled or not
+    gl::Target resolve;  // the multisampled scene resolved, for the passes that sample it
+    ShadowTarget shadow;
+    gl::Sprites sprites;
+    gl::PostEffects post;
+    Mat4 shadowMatrix{1.0f};
+    Mat4 previousViewProjection{1.0f};
+    const Camera* previousCamera = nullptr;
     std::uint64_t uploads = 0;
     int drawCalls = 0;
     int drawnInstances = 0;
+    int shadowCasters = 0;
+    bool offscreen = false;
+    int passes = 0;
+    int sampleCountFor = -1;  // the preset sampleCount was worked out for
+    int sampleCount = 0;
 
     ~Gpu() {
         for (auto& [mesh, gpu] : meshes)
             Free(gpu);
+        scene.Free();
+        resolve.Free();
+        shadow.Free();
         glDeleteBuffers(1, &instanceBuffer);
-        glDeleteProgram(program);
+        glDeleteBuffers(1, &casterBuffer);
+        glDeleteProgram(plain.program);
+        glDeleteProgram(shadowed.program);
+        glDeleteProgram(shadowProgram);
     }
 
     static void Free(GpuMesh& gpu) {
@@ -133,9 +241,9 @@ struct GlRenderer::Gpu {
         glBindVertexArray(0);
     }
 
-    // Points the per-copy attributes of the bound vertex array at instance `first`.
-    void PointInstancesAt(std::size_t first) const {
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    // Points the per-copy attributes of the bound vertex array at instance `first` of `buffer`.
+    void PointInstancesAt(std::size_t first, GLuint buffer) const {
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
         const std::size_t base = first * sizeof(Instance);
         const auto at = [base](std::size_t offset) {
             return reinterpret_cast<const void*>(base + offset);
@@ -153,32 +261,24 @@ struct GlRenderer::Gpu {
                               at(offsetof(Instance, glossiness)));
     }
 
-    void UploadInstances() {
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-        const auto bytes = static_cast<GLsizeiptr>(instances.size() * sizeof(Instance));
-        if (instances.size() > instanceCapacity) {
-            instanceCapacity = std::max(instances.size(), instanceCapacity * 2);
-            glBufferData(GL_ARRAY_BUFFER,
-                         static_cast<GLsizeiptr>(instanceCapacity * sizeof(Instance)), nullptr,
-                         GL_DYNAMIC_DRAW);
+    static void UploadInstances(const std::vector<Instance>& list, GLuint buffer,
+                                std::size_t& capacity) {
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        const auto bytes = static_cast<GLsizeiptr>(list.size() * sizeof(Instance));
+        if (list.size() > capacity) {
+            capacity = std::max(list.size(), capacity * 2);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity * sizeof(Instance)),
+                         nullptr, GL_DYNAMIC_DRAW);
         }
-        glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances.data());
+        glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, list.data());
     }
 };
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
-    const GLuint program = gl::BuildProgram(error);
-    if (!program) return nullptr;
     auto gpu = std::make_unique<Gpu>();
-    gpu->program = program;
-    gpu->viewProjection = glGetUniformLocation(program, "uViewProjection");
-    gpu->cameraPosition = glGetUniformLocation(program, "uCameraPosition");
-    gpu->toSun = glGetUniformLocation(program, "uToSun");
-    gpu->sunColor = glGetUniformLocation(program, "uSunColor");
-    gpu->ambient = glGetUniformLocation(program, "uAmbient");
-    gpu->fogColor = glGetUniformLocation(program, "uFogColor");
-    gpu->fog = glGetUniformLocation(program, "uFog");
+    if (!gpu->plain.Build(false, error) || !gpu->sprites.Create(error)) return nullptr;
     glGenBuffers(1, &gpu->instanceBuffer);
+    glGenBuffers(1, &gpu->casterBuffer);
     return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(gpu)));
 }
 
@@ -188,20 +288,186 @@ GlRenderer::~GlRenderer() = default;
 void GlRenderer::Render(const Scene& scene, int width, int height) {
     if (++frames_ % 256 == 0) ReleaseUnusedMeshes();
     GatherFrame(scene, width, height, frame_, Quality());
-    gpu_->drawCalls = 0;
-    gpu_->drawnInstances = 0;
+    Gpu& gpu = *gpu_;
+    gpu.drawCalls = 0;
+    gpu.drawnInstances = 0;
+    gpu.shadowCasters = 0;
+    gpu.passes = 0;
+    gpu.offscreen = false;
 
-    glViewport(0, 0, width, height);
+    const QualityPreset& quality = frame_.quality;
+    if (gpu.sampleCountFor != QualityPresetIndex()) {
+        gpu.sampleCountFor = QualityPresetIndex();
+        gpu.sampleCount = gl::SupportedSamples(quality.msaaSamples);
+    }
+    const bool post = frame_.camera && frame_.postProcess.AnyEnabled();
+    const int sceneWidth =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * quality.renderScale)));
+    const int sceneHeight = std::max(
+        1, static_cast<int>(std::lround(static_cast<float>(height) * quality.renderScale)));
+    const bool offscreen =
+        frame_.camera && width > 0 && height > 0 &&
+        (post || sceneWidth != width || sceneHeight != height || gpu.sampleCount > 0) &&
+        gpu.scene.Ensure(sceneWidth, sceneHeight, gpu.sampleCount, true);
+    const bool shadows = frame_.camera && !frame_.items.empty() && quality.shadowMapSize > 0 &&
+                         DrawShadowMap(quality.shadowMapSize, quality.shadowDistance);
+
+    // With nothing to add, the scene goes straight to the window: no extra pass at all.
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? gpu.scene.framebuffer : 0);
+    glViewport(0, 0, offscreen ? sceneWidth : width, offscreen ? sceneHeight : height);
     const Color clear = frame_.camera ? frame_.camera->clearColor : Color{0, 0, 0, 1};
     glClearColor(clear.r, clear.g, clear.b, clear.a);
     glDepthMask(GL_TRUE);
     glClearDepthf(1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!frame_.camera || frame_.items.empty()) return;
-    DrawItems();
+    if (!frame_.camera) {
+        gpu.previousCamera = nullptr;
+        return;
+    }
+    if (!frame_.items.empty()) DrawItems(shadows);
+    gpu.sprites.Draw(frame_);
+    gpu.drawCalls += gpu.sprites.LastDrawCalls();
+    if (offscreen) Finish(width, height);
+    gpu.previousViewProjection = frame_.viewProjection;
+    gpu.previousCamera = frame_.camera;
 }
 
-void GlRenderer::DrawItems() {
+// From the offscreen scene to the window: resolve the samples, then one stretching copy, or the
+// effects.
+void GlRenderer::Finish(int width, int height) {
+    Gpu& gpu = *gpu_;
+    gpu.offscreen = true;
+    const gl::Target* source = &gpu.scene;
+    if (gpu.scene.samples > 0 && gpu.resolve.Ensure(gpu.scene.width, gpu.scene.height, 0, true)) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.scene.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gpu.resolve.framebuffer);
+        glBlitFramebuffer(0, 0, gpu.scene.width, gpu.scene.height, 0, 0, gpu.scene.width,
+                          gpu.scene.height, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        source = &gpu.resolve;
+        ++gpu.passes;
+    }
+    const GLenum filter = FilterOf(frame_.quality.textureFilter);
+    std::string error;
+    bool done = false;
+    if (frame_.postProcess.AnyEnabled()) {
+        source->SetFilter(filter == GL_LINEAR);
+        gl::PostInput in;
+        in.color = source->color;
+        in.depth = source->depth;
+        in.width = source->width;
+        in.height = source->height;
+        in.windowWidth = width;
+        in.windowHeight = height;
+        in.nearClip = std::max(frame_.camera->nearClip, 0.01f);
+        in.farClip = frame_.farClip;
+        in.projectionScaleY = frame_.projection[1][1];
+        in.inverseViewProjection = glm::inverse(frame_.viewProjection);
+        in.previousViewProjection = gpu.previousCamera == frame_.camera ? gpu.previousViewProjection
+                                                                        : frame_.viewProjection;
+        in.frame = frames_;
+        done = gpu.post.Run(frame_.postProcess, in, error);
+        if (!done && !postFailureReported_) {
+            postFailureReported_ = true;
+            Log(LogLevel::Error, "render: the full-screen effects are off: %s", error.c_str());
+        }
+        gpu.passes += gpu.post.LastPassCount();
+    }
+    if (!done) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, source->framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, source->width, source->height, 0, 0, width, height,
+                          GL_COLOR_BUFFER_BIT, filter);
+        ++gpu.passes;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+}
+
+// The sun's view of the casters within `distance` of the camera, into the shadow map. False
+// when the map cannot be made.
+bool GlRenderer::DrawShadowMap(int size, float distance) {
+    Gpu& gpu = *gpu_;
+    if (!gpu.shadowProgram) {
+        std::string error;
+        gpu.shadowProgram = gl::BuildShadowProgram(error);
+        if (!gpu.shadowProgram || !gpu.shadowed.Build(true, error)) {
+            Log(LogLevel::Error, "render: shadows are off: %s", error.c_str());
+            return false;
+        }
+        gpu.shadowViewProjection = glGetUniformLocation(gpu.shadowProgram, "uViewProjection");
+    }
+    if (!gpu.shadowed.program || !gpu.shadow.Ensure(size)) return false;
+
+    // A box around the part of the view near the camera, seen along the sunlight.
+    const Vec3 forward = Normalized(Vec3(glm::inverse(frame_.view)[2]));
+    const float radius = distance * 0.6f;
+    const Vec3 centre = frame_.cameraPosition + forward * (distance * 0.4f);
+    const Vec3 toSun = -Normalized(frame_.settings.sun.direction);
+    const Vec3 up = std::abs(toSun.y) > 0.99f ? kForward : kUp;
+    const float reach = radius + 200.0f;  // casters above the box still shade it
+    const Mat4 sunView = glm::lookAt(centre + toSun * reach, centre, up);
+    const Mat4 sunProjection = glm::ortho(-radius, radius, -radius, radius, 0.0f, reach + radius);
+    const Mat4 sunViewProjection = sunProjection * sunView;
+    const Mat4 toTexture =
+        glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f));
+    gpu.shadowMatrix = toTexture * sunViewProjection;
+
+    // The casters keep the frame's order, so that one mesh's copies stay together.
+    gpu.casters.clear();
+    gpu.casterRuns.clear();
+    const auto& items = frame_.items;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Sphere sphere = WorldSphere(items[i]);
+        if (glm::length(sphere.centre - centre) > radius * 1.5f + sphere.radius) continue;
+        Instance instance{};
+        std::copy_n(glm::value_ptr(items[i].model), 16, instance.model);
+        const bool sameMesh =
+            !gpu.casterRuns.empty() &&
+            items[gpu.casterRuns[gpu.casterRuns.size() - 2]].mesh == items[i].mesh;
+        if (sameMesh) {
+            ++gpu.casterRuns.back();
+        } else {
+            gpu.casterRuns.push_back(static_cast<std::uint32_t>(i));
+            gpu.casterRuns.push_back(1);
+        }
+        gpu.casters.push_back(instance);
+    }
+    gpu.shadowCasters = static_cast<int>(gpu.casters.size());
+    Gpu::UploadInstances(gpu.casters, gpu.casterBuffer, gpu.casterCapacity);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, gpu.shadow.framebuffer);
+    glViewport(0, 0, size, size);
+    glDepthMask(GL_TRUE);
+    glClearDepthf(1.0f);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_CULL_FACE);  // thin leaves and gates cast from both sides
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    glUseProgram(gpu.shadowProgram);
+    glUniformMatrix4fv(gpu.shadowViewProjection, 1, GL_FALSE, glm::value_ptr(sunViewProjection));
+    std::size_t first = 0;
+    for (std::size_t run = 0; run < gpu.casterRuns.size(); run += 2) {
+        const DrawItem& item = items[gpu.casterRuns[run]];
+        const std::size_t count = gpu.casterRuns[run + 1];
+        const GpuMesh& mesh = gpu.Prepare(item);
+        if (mesh.indexCount > 0) {
+            glBindVertexArray(mesh.vertexArray);
+            gpu.PointInstancesAt(first, gpu.casterBuffer);
+            glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                                    static_cast<GLsizei>(count));
+            ++gpu.drawCalls;
+        }
+        first += count;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindVertexArray(0);
+    glUseProgram(0);
+    return true;
+}
+
+void GlRenderer::DrawItems(bool shadows) {
     Gpu& gpu = *gpu_;
     gpu.instances.clear();
     for (const DrawItem& item : frame_.items) {
@@ -217,7 +483,7 @@ void GlRenderer::DrawItems() {
         instance.glossiness = Clamp01(item.glossiness);
         gpu.instances.push_back(instance);
     }
-    gpu.UploadInstances();
+    Gpu::UploadInstances(gpu.instances, gpu.instanceBuffer, gpu.instanceCapacity);
 
     // Front faces are clockwise on screen (see mesh.h); the projection keeps screen winding.
     glEnable(GL_DEPTH_TEST);
@@ -227,19 +493,25 @@ void GlRenderer::DrawItems() {
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
 
+    const SceneProgram& program = shadows ? gpu.shadowed : gpu.plain;
     const SceneSettings& s = frame_.settings;
     const Vec3 toSun = -Normalized(s.sun.direction);
     const Vec3 sun = Vec3{s.sun.color.r, s.sun.color.g, s.sun.color.b} * s.sun.intensity;
     const Fog& fog = s.fog;
-    glUseProgram(gpu.program);
-    glUniformMatrix4fv(gpu.viewProjection, 1, GL_FALSE, glm::value_ptr(frame_.viewProjection));
-    glUniform3fv(gpu.cameraPosition, 1, glm::value_ptr(frame_.cameraPosition));
-    glUniform3fv(gpu.toSun, 1, glm::value_ptr(toSun));
-    glUniform3fv(gpu.sunColor, 1, glm::value_ptr(sun));
-    glUniform3f(gpu.ambient, s.ambient.r, s.ambient.g, s.ambient.b);
-    glUniform3f(gpu.fogColor, fog.color.r, fog.color.g, fog.color.b);
-    glUniform3f(gpu.fog, fog.start, 1.0f / std::max(fog.end - fog.start, 1e-3f),
+    glUseProgram(program.program);
+    glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(frame_.viewProjection));
+    glUniform3fv(program.cameraPosition, 1, glm::value_ptr(frame_.cameraPosition));
+    glUniform3fv(program.toSun, 1, glm::value_ptr(toSun));
+    glUniform3fv(program.sunColor, 1, glm::value_ptr(sun));
+    glUniform3f(program.ambient, s.ambient.r, s.ambient.g, s.ambient.b);
+    glUniform3f(program.fogColor, fog.color.r, fog.color.g, fog.color.b);
+    glUniform3f(program.fog, fog.start, 1.0f / std::max(fog.end - fog.start, 1e-3f),
                 fog.enabled ? 1.0f : 0.0f);
+    if (shadows) {
+        glUniformMatrix4fv(program.shadowMatrix, 1, GL_FALSE, glm::value_ptr(gpu.shadowMatrix));
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, gpu.shadow.depth);
+    }
 
     const auto& items = frame_.items;
     for (std::size_t first = 0; first < items.size();) {
@@ -252,7 +524,7 @@ void GlRenderer::DrawItems() {
             continue;
         }
         glBindVertexArray(mesh.vertexArray);
-        gpu.PointInstancesAt(first);
+        gpu.PointInstancesAt(first, gpu.instanceBuffer);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(end - first));
         ++gpu.drawCalls;
@@ -282,7 +554,9 @@ void GlRenderer::ReleaseUnusedMeshes() {
 }
 
 GlRenderer::Stats GlRenderer::LastStats() const {
-    return {gpu_->drawCalls, gpu_->drawnInstances, gpu_->meshes.size(), gpu_->uploads};
+    const Gpu& gpu = *gpu_;
+    return {gpu.drawCalls,     gpu.drawnInstances, gpu.meshes.size(), gpu.uploads,
+            gpu.shadowCasters, gpu.passes,         gpu.offscreen,     gpu.sampleCount};
 }
 
 }  // namespace engine

@@ -9,6 +9,13 @@
 // renderer holds it. Copies of one mesh are drawn in one instanced call, each copy with its own
 // placement, tint and glossiness.
 //
+// The quality preset (quality.h) decides the rest. When it asks for nothing extra and the
+// camera has no effect on, the scene is drawn straight into the bound window framebuffer.
+// Otherwise it is drawn into an offscreen target (at the render scale, multisampled if asked),
+// then stretched into the window in one copy, or through the camera's full-screen effects
+// (post_process.h). At the shadowed presets the sun's depth map is drawn first and each lit
+// pixel looks it up. Particles and lines are drawn after the meshes, before the effects.
+//
 // Lifetime: Create() and the destructor need the same GL context current (the window's);
 // whoever creates the renderer destroys it before the context goes.
 
@@ -28,6 +35,10 @@ public:
         int instances = 0;              // last frame: mesh renderers drawn
         std::size_t meshesOnGpu = 0;    // now
         std::uint64_t meshUploads = 0;  // since creation
+        int shadowCasters = 0;          // last frame: instances drawn into the shadow map
+        int passes = 0;                 // last frame: full-screen passes and copies after the scene
+        bool offscreen = false;         // last frame: the scene went through an offscreen target
+        int msaaSamples = 0;            // samples per pixel the preset got from the driver
     };
 
     // Compiles the shader in the current context; nullptr (and why in `error`) when it cannot.
@@ -36,9 +47,9 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    // Clears to the camera's colour and draws the frame into the bound framebuffer.
+    // Clears to the camera's colour and draws the frame into framebuffer 0 (the window's).
     void Render(const Scene& scene, int width, int height) override;
-    // The pixels of the bound framebuffer, RGBA 8 bits each, bottom row first.
+    // The pixels of framebuffer 0, RGBA 8 bits each, bottom row first.
     void ReadPixels(int width, int height, std::vector<std::uint8_t>& rgba) const;
     // Frees the GPU copies of meshes no renderer holds any more (also done every few frames).
     void ReleaseUnusedMeshes();
@@ -49,11 +60,14 @@ public:
 private:
     struct Gpu;
     explicit GlRenderer(std::unique_ptr<Gpu> gpu);
-    void DrawItems();
+    void DrawItems(bool shadows);
+    bool DrawShadowMap(int size, float distance);
+    void Finish(int width, int height);
 
     std::unique_ptr<Gpu> gpu_;
     FrameDraws frame_;
     std::uint64_t frames_ = 0;
+    bool postFailureReported_ = false;
 };
 
 }  // namespace engine
