@@ -1,0 +1,81 @@
+#pragma once
+// A drop-down: a caption showing the chosen option; a press opens the list of options below it
+// (above it when there is no room below), drawn over everything else; pressing an option
+// chooses it and closes the list, and a press anywhere outside the list closes it and presses
+// nothing else. The change handler runs whenever the chosen index changes.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/scene/handle.h"
+#include "engine/ui/selectable.h"
+
+namespace engine {
+
+class Text;
+
+class Dropdown : public Selectable {
+public:
+    // How the opened list looks. Definitions with their defaults.
+    struct ListStyle {
+        float itemHeight = 56.0f;                      // canvas units [56]
+        float padding = 6.0f;                          // around the items [6]
+        int fontSize = 26;                             // [26]
+        std::string panelSprite = "panel";             // nine-sliced ["panel"]
+        Color panelColor{0.12f, 0.13f, 0.17f, 0.97f};  // [dark slate]
+        Color itemColor{1.0f, 1.0f, 1.0f, 0.0f};       // unchosen options [clear]
+        Color chosenColor{0.81f, 0.38f, 0.78f, 1.0f};  // the chosen option [highlight]
+        Color textColor{1.0f, 1.0f, 1.0f, 1.0f};       // [white]
+    };
+
+    const std::vector<std::string>& Options() const { return options_; }  // [none]
+    void SetOptions(std::vector<std::string> options);  // keeps the index inside the new list
+    void AddOption(std::string option);
+    int Value() const { return value_; }  // [0]
+    void SetValue(int index);             // clamped to the options; runs the handler on a change
+    void SetValueWithoutNotify(int index);
+    Text* CaptionText() const { return caption_.Get(); }  // shows the chosen option [none]
+    void SetCaptionText(Text* caption);
+
+    bool IsExpanded() const { return expanded_; }
+    void Show();  // opens the list
+    void Hide();
+    GameObject* ListObject() const { return list_.Get(); }  // the open (or last opened) list
+
+    ListStyle listStyle;
+    std::function<void(int)> onValueChanged;  // [none]
+
+    void OnClick(const PointerEventData& event) override;
+    void Choose(int index);  // an option of the list was pressed
+
+private:
+    void RefreshCaption() const;
+    void BuildList();
+    void PlaceList();
+
+    std::vector<std::string> options_;
+    int value_ = 0;
+    Ref<Text> caption_;
+    ObjectRef list_;
+    bool expanded_ = false;
+    std::uint32_t optionsVersion_ = 1;
+    std::uint32_t listBuiltFor_ = 0;
+};
+
+// One option of an open list.
+class DropdownItem : public UiComponent {
+public:
+    DropdownItem(Dropdown* owner, int index) : owner_(owner), index_(index) {}
+    int Index() const { return index_; }
+    bool TakesPress() const override { return true; }
+    void OnClick(const PointerEventData& event) override;
+
+private:
+    Ref<Dropdown> owner_;
+    int index_;
+};
+
+}  // namespace engine

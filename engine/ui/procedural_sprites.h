@@ -1,0 +1,20 @@
+#pragma once
+// The game's sprites, drawn by code at start and registered by name (white ones are coloured by
+// the image's tint; the coin has its own colours):
+//
+//   white                 plain block
+//   panel, panel_outline  rounded panel and its frame (nine-sliced)
+//   button, bar           pill-shaped button face and bar (nine-sliced)
+//   circle, ring, glow    disc, ring, soft round glow
+//   arrow_up, arrow_down, arrow_left, arrow_right, pointer    chevrons; the wheel's pointer
+//   stick_frame, stick_knob, stick_pad                         touch-stick frame, knob, arcade pad
+//   coin, battery, battery_segment, lock, star, wheel
+//   check, cross, gear, pause, play, home, restart, camera, leaderboard, sound_on, sound_off
+
+#include "engine/ui/sprite_library.h"
+
+namespace engine {
+
+void AddProceduralSprites(SpriteLibrary& library);
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+// Widgets the player presses. A Selectable has a pressable state ("interactable") and tints its
+// target image by its state: pressed while a finger is down on it, greyed while not pressable.
+// A press on an interactable selectable makes its object the UI system's currently selected
+// object (the skins shop reads which button was pressed from it).
+//
+// Button: its press handler runs when a press that went down on it is released over it, as
+// phones do: a finger that slides off (or starts scrolling a list) presses nothing. A disabled
+// Button component takes no press at all; its image still draws and still covers what is
+// beneath it.
+
+#include <functional>
+
+#include "engine/base/math.h"
+#include "engine/scene/handle.h"
+#include "engine/ui/ui_component.h"
+
+namespace engine {
+
+class Image;
+
+enum class SelectionState { Normal, Pressed, Disabled };
+
+struct ColorBlock {
+    Color normal{1.0f, 1.0f, 1.0f, 1.0f};
+    Color pressed{0.78f, 0.78f, 0.78f, 1.0f};
+    Color disabled{0.78f, 0.78f, 0.78f, 0.5f};
+    friend bool operator==(const ColorBlock&, const ColorBlock&) = default;
+};
+
+class Selectable : public UiComponent {
+public:
+    bool Interactable() const { return interactable_; }  // the pressable state [yes]
+    void SetInteractable(bool interactable);
+    const ColorBlock& Colors() const { return colors_; }
+    void SetColors(const ColorBlock& colors);
+    // The image the state tints [the Image on this object].
+    Image* TargetGraphic() const;
+    void SetTargetGraphic(Image* image);
+
+    SelectionState State() const;
+    Color StateTint() const;  // multiplies the target image's colour
+    bool IsPressed() const { return pressed_; }
+    bool IsInteractableNow() const { return interactable_ && IsActiveAndEnabled(); }
+
+    bool TakesPress() const override { return true; }
+    void OnPointerDown(const PointerEventData& event) override;
+    void OnPointerUp(const PointerEventData& event) override;
+
+private:
+    bool interactable_ = true;
+    bool pressed_ = false;
+    ColorBlock colors_;
+    Ref<Image> target_;
+    bool hasTarget_ = false;
+};
+
+class Button : public Selectable {
+public:
+    Button() = default;
+    explicit Button(std::function<void()> handler) : onClick(std::move(handler)) {}
+
+    std::function<void()> onClick;  // the press handler [none]
+
+    void OnClick(const PointerEventData& event) override;
+    void Press();  // as a completed press would, when pressable (for automation and tests)
+};
+
+}  // namespace engine

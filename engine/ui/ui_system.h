@@ -1,0 +1,116 @@
+#pragma once
+// The interface of one scene: finds its canvases, lays them out, hit-tests pointers, delivers
+// presses, drags and typed text to widgets, and builds the draw list. The application owns it
+// (with the scene) and calls, each frame:
+//
+//   BeginFrame(w, h)       frame start: the screen size; notices new canvases
+//   HandlePointer(...)     for each touch or mouse event (the input module's touches)
+//   TypeText / Backspace / Submit    typed text for the focused input field
+//   BuildDrawList()        after the frame's steps: lays out what changed, returns the quads
+//
+// Nothing is laid out, shaped or drawn again unless something changed: each frame compares the
+// canvases' objects, components and transforms with what was last laid out (a flat walk that
+// allocates nothing) and returns the cached draw list when all is the same. Changes made
+// through any API are noticed: widget setters, SetActive, SetEnabled, transforms, new and
+// destroyed objects. New root canvases are found when the scene's object count changes (or on
+// Rescan()).
+//
+// Hit-testing: the topmost layer first (sort order, then creation order; a drop-down list
+// above all), and within it the topmost graphic (later siblings and children over earlier
+// ones) that is a raycast target, enabled, inside its clip rect and on a canvas whose input
+// raycaster is enabled. Such a press is the UI's: IsPointerOverUi(id) stays true until it is
+// released, so the touch sticks beneath ignore it.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "engine/base/math.h"
+#include "engine/scene/handle.h"
+#include "engine/ui/draw_list.h"
+
+namespace engine {
+
+class GameObject;
+class Scene;
+class UiResources;
+
+enum class PointerPhase : std::uint8_t { Down, Move, Up, Cancel };
+
+struct PointerInput {
+    int id = 0;  // the touch's id (the mouse is one more touch)
+    PointerPhase phase = PointerPhase::Down;
+    Vec2 position{0.0f};  // screen pixels, origin bottom-left
+};
+
+class UiSystem {
+public:
+    UiSystem(Scene& scene, UiResources& resources);
+    ~UiSystem();
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    // --- The frame -----------------------------------------------------------------------------
+    void BeginFrame(int screenWidth, int screenHeight);
+    const UiDrawList& BuildDrawList();
+    void Refresh();  // brings the layout up to date now (the calls above and below do it)
+    void Rescan();   // looks for canvases again at the next refresh
+    Vec2 ScreenSize() const;
+
+    // --- Pointers --------------------------------------------------------------------------------
+    // True when the event belongs to the interface (a press on a raycast target, or any later
+    // event of such a press).
+    bool HandlePointer(const PointerInput& input);
+    bool IsPointerOverUi(int pointerId) const;
+    float dragThreshold = 10.0f;  // pixels a press moves before it becomes a drag [10]
+    // The raycast target under a screen point (the object of the graphic), or nullptr.
+    GameObject* Raycast(Vec2 screen);
+
+    // --- Typed text (to the focused input field) -------------------------------------------------
+    void TypeText(std::string_view utf8);
+    void Backspace();
+    void Submit();
+
+    // --- Selection -------------------------------------------------------------------------------
+    // The object last pressed that is interactable ("the currently selected object"); a press
+    // on anything else (or on nothing) clears it.
+    GameObject* SelectedObject() const { return selected_.Get(); }
+    void SetSelectedObject(GameObject* object);
+
+    // --- Counters, for tests and benchmarks ------------------------------------------------------
+    struct Stats {
+        std::uint64_t refreshes = 0;    // Refresh() calls
+        std::uint64_t rebuilds = 0;     // walks of the canvases' objects after a structure change
+        std::uint64_t layouts = 0;      // passes placing every rect
+        std::uint64_t emits = 0;        // passes building the draw list
+        std::uint64_t textShapes = 0;   // texts laid out again
+        std::uint64_t canvasScans = 0;  // searches of the scene for root canvases
+    };
+    const Stats& GetStats() const { return stats_; }
+
+private:
+    struct State;
+    struct Pointer {
+        int id = -1;
+        bool down = false;
+        bool overUi = false;
+        bool dragging = false;
+        bool eligibleForClick = false;
+        Vec2 position{0.0f}, pressPosition{0.0f};
+        ObjectRef pressObject, dragObject;  // whose handlers take the press and the drag
+        std::uint64_t pressComponent = 0, dragComponent = 0;  // their component ids
+    };
+
+    Pointer* FindPointer(int id, bool create);
+    void Deliver(Pointer& pointer, const PointerInput& input);
+
+    Scene& scene_;
+    UiResources& resources_;
+    std::unique_ptr<State> state_;
+    Stats stats_;
+    ObjectRef selected_;
+    std::array<Pointer, 16> pointers_{};
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+// A scene with a UI system over it, at a chosen screen size, and pointer helpers. The fonts
+// and sprites are made once for the whole test binary.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/scene/scene.h"
+#include "engine/ui/ui.h"
+
+namespace ui_test {
+
+inline engine::UiResources& SharedResources() {
+    static std::unique_ptr<engine::UiResources> resources = std::make_unique<engine::UiResources>();
+    return *resources;
+}
+
+#define REQUIRE_UI_FONTS()                                                                  \
+    do {                                                                                    \
+        if (::ui_test::SharedResources().Fonts().FaceCount() == 0)                          \
+            GTEST_SKIP() << "no fonts installed (Debian: fonts-noto-core, fonts-noto-cjk)"; \
+    } while (0)
+
+class UiTest : public ::testing::Test {
+protected:
+    engine::Time time;
+    engine::Random random;
+    std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::InMemory();
+    engine::Services services{time, random, *store};
+    engine::Scene scene{services};
+    engine::UiSystem ui{scene, SharedResources()};
+    int width = 1280, height = 720;
+
+    const engine::UiDrawList& Frame() {
+        ui.BeginFrame(width, height);
+        scene.RunSetUps();
+        return ui.BuildDrawList();
+    }
+    bool Down(engine::Vec2 p, int id = 0) {
+        return ui.HandlePointer({id, engine::PointerPhase::Down, p});
+    }
+    bool Move(engine::Vec2 p, int id = 0) {
+        return ui.HandlePointer({id, engine::PointerPhase::Move, p});
+    }
+    bool Up(engine::Vec2 p, int id = 0) {
+        return ui.HandlePointer({id, engine::PointerPhase::Up, p});
+    }
+    bool Tap(engine::Vec2 p, int id = 0) {
+        const bool taken = Down(p, id);
+        Up(p, id);
+        return taken;
+    }
+    // A press at `from` dragged to `to` in steps, then released there.
+    void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 8, int id = 0) {
+        Down(from, id);
+        for (int i = 1; i <= steps; ++i)
+            Move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)), id);
+        Up(to, id);
+    }
+    engine::Vec2 Centre(const engine::GameObject& object) const {
+        engine::Vec2 c[4];
+        object.GetComponent<engine::RectTransform>()->GetScreenCorners(c);
+        return (c[0] + c[2]) * 0.5f;
+    }
+};
+
+}  // namespace ui_test
