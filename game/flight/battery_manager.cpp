@@ -3,6 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/services.h"
+#include "engine/ui/image.h"
 #include "game/core/shared_types.h"
 #include "game/core/stored_keys.h"
 #include "game/flight/flight_parameters.h"
@@ -80,8 +81,10 @@ void BatteryManager::ResetTimer() {
 void BatteryManager::UpdateBatteryImage(int padalu) {
     if (padalu < 1 || padalu > kSegments) return;
     shownSprite_ = padalu;
-    // TODO(ui): when engine/ui joins the build, the Image of the object tagged "BatteryStatus"
-    // takes the sprite named by batteryI … batteryV here.
+    const std::string* sprites[] = {&batteryI, &batteryII, &batteryIII, &batteryIV, &batteryV};
+    engine::GameObject* indicator = GetScene().FindWithTag(kIndicatorTag);
+    if (auto* image = indicator ? indicator->GetComponent<engine::Image>() : nullptr)
+        image->SetSprite(*sprites[padalu - 1]);
 }
 
 }  // namespace velkor::flight

@@ -7,6 +7,7 @@
 // segment keeps the time it had spent.
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
@@ -46,6 +47,7 @@ public:
     int currentDrone = 0;  // the player's drone number
 
     static constexpr int kSegments = 5;
+    static constexpr std::string_view kIndicatorTag = "BatteryStatus";  // its Image shows them
 
 private:
     float Now() const;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/image.h"
 #include "flight_fixture.h"
 #include "game/core/stored_keys.h"
 #include "game/flight/session_interface.h"
@@ -41,7 +42,15 @@ protected:
         store->SetInt(velkor::keys::DroneBattery(4), level);
         store->SetInt(velkor::keys::DroneBattery(5), 9);  // another drone's level is not read
         session = &scene.CreateObject("drone4").AddComponent<SessionProbe>();
+        engine::GameObject& status = scene.CreateObject("BatteryImage");
+        status.SetTag("BatteryStatus");
+        indicator = &status.AddComponent<engine::Image>("battery_full");
         battery = &scene.CreateObject("GameManager").AddComponent<BatteryManager>();
+        battery->batteryI = "battery_1";
+        battery->batteryII = "battery_2";
+        battery->batteryIII = "battery_3";
+        battery->batteryIV = "battery_4";
+        battery->batteryV = "battery_5";
         Frame(kStep);
     }
     float Now() const { return time.SinceStart(); }
@@ -58,6 +67,7 @@ protected:
 
     SessionProbe* session = nullptr;
     BatteryManager* battery = nullptr;
+    engine::Image* indicator = nullptr;  // of the object tagged "BatteryStatus"
 };
 
 TEST_F(BatteryTest, SegmentLengthFollowsTheBatteryLevel) {
@@ -86,6 +96,7 @@ TEST_F(BatteryTest, FiveSegmentsStepThePictureDownThenTheDroneFailsOnce) {
         ASSERT_GT(changed, 0.0f) << sprite;
         EXPECT_NEAR(changed - start, 40.0f * (5 - sprite), 0.06f * (5 - sprite)) << sprite;
         EXPECT_EQ(battery->ShownSprite(), sprite);
+        EXPECT_EQ(indicator->SpriteName(), "battery_" + std::to_string(sprite));
         EXPECT_EQ(battery->batteryPadalu, sprite);
         EXPECT_TRUE(session->crashes.empty());
     }
@@ -99,6 +110,7 @@ TEST_F(BatteryTest, FiveSegmentsStepThePictureDownThenTheDroneFailsOnce) {
     EXPECT_EQ(battery->batteryPadalu, 0);
     EXPECT_FALSE(battery->batteryCounterEnabled);
     EXPECT_EQ(battery->ShownSprite(), 1);  // no picture for an empty battery
+    EXPECT_EQ(indicator->SpriteName(), "battery_1");
 
     // Resumed after the failure (a panel closed): nothing left to spend, no second crash.
     battery->ResumeTime();
@@ -133,6 +145,7 @@ TEST_F(BatteryTest, NothingCountsBeforeTheStart) {
     RunFor(250.0f, kStep);  // a race's countdown, however long
     EXPECT_EQ(battery->batteryPadalu, 5);
     EXPECT_EQ(battery->ShownSprite(), 0);
+    EXPECT_EQ(indicator->SpriteName(), "battery_full");  // the scene's own picture
     EXPECT_TRUE(session->crashes.empty());
     battery->StartTimer();
     EXPECT_GT(UntilSpriteChanges(41.0f), 0.0f);
@@ -156,11 +169,13 @@ TEST_F(BatteryTest, ResetGivesAFullBatteryAndOnlyFivePicturesExist) {
     battery->ResetTimer();
     EXPECT_EQ(battery->batteryPadalu, 5);
     EXPECT_EQ(battery->ShownSprite(), 5);
+    EXPECT_EQ(indicator->SpriteName(), "battery_5");
     EXPECT_TRUE(battery->batteryCounterEnabled);
     EXPECT_NEAR(battery->SpentInSegment(), 0.0f, 1e-4f);
     for (const int odd : {0, 6, -1}) {
         battery->UpdateBatteryImage(odd);
         EXPECT_EQ(battery->ShownSprite(), 5) << odd;
+        EXPECT_EQ(indicator->SpriteName(), "battery_5") << odd;
     }
     battery->UpdateBatteryImage(2);
     EXPECT_EQ(battery->ShownSprite(), 2);
