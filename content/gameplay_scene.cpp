@@ -1,0 +1,40 @@
+#include "content/gameplay_scene.h"
+
+#include "content/drones.h"
+#include "content/gameplay_objects.h"
+#include "content/obstacles.h"
+#include "content/site_plan.h"
+#include "content/terrain.h"
+#include "content/track_layout.h"
+#include "content/tracks.h"
+#include "content/vegetation.h"
+#include "content/water.h"
+
+namespace velkor::content {
+
+void BuildGameplayScene(engine::Scene& scene, const MapDefinition& map) {
+    const HeightMap ground(map.terrain);
+    const auto layouts = LayOutTracks(map.tracks, ground);
+    SitePlan plan(ground, RivalLines(layouts));
+    plan.Take(map.apron, 60.0f);
+    // The rivals are created high above this spot before they are moved behind gate 1.
+    plan.Take({100.0f, 50.0f}, 80.0f);
+    for (const TrackLayout& gates : layouts) {
+        const Vec3 pad = LandingPadPosition(gates, ground);
+        plan.Take({pad.x, pad.z}, 12.0f);
+    }
+
+    BuildTerrain(scene, map.terrain, ground);
+    BuildTracks(scene, layouts, ground);
+    BuildWater(scene, map.water, plan);
+    BuildObstacles(scene, map.obstacles, plan);
+    BuildVegetation(scene, map.vegetation, plan, map.apron);
+
+    engine::MaterialLibrary materials;
+    RegisterContentMaterials(materials);
+    BuildDrones(scene, plan, map.apron, materials);
+    const Vec3 apron{map.apron.x, ground.Height(map.apron.x, map.apron.y), map.apron.y};
+    BuildGameplayObjects(scene, map, layouts[0], apron);
+}
+
+}  // namespace velkor::content

@@ -1,0 +1,88 @@
+#pragma once
+// A gameplay scene of the real content loaded headless, with its physics world, the way the
+// game loads it; and the shape of the world read back from the scene objects (not from the
+// generators), so the checks see what the game will see.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/scenes.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
+
+namespace content_test {
+
+using engine::Vec3;
+
+struct LoadedMap {
+    explicit LoadedMap(int index) {
+        scene.SetBuilders(velkor::content::GameScenes());
+        loaded = scene.LoadNow(index);
+    }
+    // One frame in the main loop's order, with `steps` physics steps.
+    void Frame(int steps = 1) {
+        scene.RunSetUps();
+        for (int i = 0; i < steps; ++i) {
+            time.BeginPhysicsStep();
+            scene.RunPhysicsStep();
+            world.Step(time.PhysicsStep());
+            world.DeliverTriggers();
+            time.EndPhysicsStep();
+        }
+        scene.RunUpdate();
+        scene.RunLateUpdate();
+        scene.EndFrame();
+    }
+
+    engine::Time time;
+    engine::Random random{1};
+    std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::InMemory();
+    engine::Services services{time, random, *store};
+    engine::Scene scene{services};
+    engine::PhysicsWorld world{scene};
+    bool loaded = false;
+};
+
+// The two gameplay scenes, by index, for parameterised suites.
+inline const char* MapName(int index) {
+    return index == velkor::content::kMapAScene ? "MapA" : "MapB";
+}
+inline std::string MapCaseName(const ::testing::TestParamInfo<int>& info) {
+    return MapName(info.param);
+}
+
+// A trigger volume in the world: an oriented box.
+struct Volume {
+    std::string owner;
+    std::string tag;
+    Vec3 centre{0.0f};
+    engine::Quat rotation{1, 0, 0, 0};
+    Vec3 half{0.0f};
+};
+
+// Every trigger volume of the scene's active objects (boxes as they are; spheres and capsules
+// by the box around them).
+std::vector<Volume> TriggerVolumes(const engine::Scene& scene);
+
+// Where segment a-b first comes within `margin` of the box, as a fraction of the way; < 0 when
+// it never does.
+float FirstContact(const Volume& box, const Vec3& a, const Vec3& b, float margin);
+
+// The ground height under (x, z), read from the scene's height-field collider.
+class Ground {
+public:
+    explicit Ground(const engine::Scene& scene);
+    bool Valid() const { return width_ >= 2; }
+    float Height(float x, float z) const;
+
+private:
+    Vec3 origin_{0.0f};
+    int width_ = 0, depth_ = 0;
+    float cell_ = 1.0f;
+    std::vector<float> heights_;
+};
+
+}  // namespace content_test

@@ -1,0 +1,276 @@
+// Both gameplay maps hold every object the game's code finds by name or tag, with the tags,
+// triggers, orientations and materials it relies on.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "content/drones.h"
+#include "content/water.h"
+#include "content_fixture.h"
+#include "engine/render/render.h"
+#include "game/core/shared_types.h"
+
+namespace content_test {
+namespace {
+
+using engine::GameObject;
+
+// The drone catalogue as the game describes it: body object, rotor suffix, skin folder.
+struct CatalogueRow {
+    const char* body;
+    const char* rotorSuffix;
+    const char* folder;
+};
+constexpr std::array<CatalogueRow, 10> kCatalogue{{
+    {"Djee", "Djee", "Djee"},
+    {"Mini", "Mini", "Mini"},
+    {"Navigator", "Navigator", "Navigator"},
+    {"Torus", "Torus", "Torus"},
+    {"Galactic", "Galactic", "Galactic"},
+    {"tubeDroneBody", "Turbo", "Turbo"},
+    {"racerDroneBody", "", "Racer"},
+    {"SpiderBody", "Spider", "Bee"},
+    {"PredatorDrone", "Predator", "Predator"},
+    {"DroneRacing", "Racing", "Racing"},
+}};
+constexpr std::array<const char*, 10> kSkins{
+    "WhiteOrange", "WhiteGold", "BlackOrange", "BlackGreen", "BlackGold",
+    "BlackBlue",   "BlackPink", "BlackRed",    "Gold",       "Black"};
+constexpr std::array<const char*, 8> kPropellers{"white", "orange", "pink", "red",
+                                                 "green", "blue",   "gold", "black"};
+
+class NamingContract : public ::testing::TestWithParam<int> {
+protected:
+    static void SetUpTestSuite() {
+        for (int index : {velkor::content::kMapBScene, velkor::content::kMapAScene})
+            maps_[index] = new LoadedMap(index);
+    }
+    static void TearDownTestSuite() {
+        for (auto*& map : maps_) {
+            delete map;
+            map = nullptr;
+        }
+    }
+    engine::Scene& Scene() { return maps_[GetParam()]->scene; }
+    void SetUp() override { ASSERT_TRUE(maps_[GetParam()]->loaded); }
+
+    // The one object of this name, failing when there are none or several.
+    GameObject* One(const std::string& name) {
+        std::vector<GameObject*> found;
+        Scene().FindAllNamed(name, found);
+        EXPECT_EQ(found.size(), 1u) << name;
+        return found.size() == 1 ? found[0] : nullptr;
+    }
+
+    static inline std::array<LoadedMap*, 3> maps_{};
+};
+
+TEST_P(NamingContract, EveryGateExistsOnceTaggedWithTriggerAndOrientation) {
+    std::vector<GameObject*> gates;
+    Scene().FindAllWithTag("Taikinys", gates);
+    EXPECT_EQ(gates.size(), 200u);
+    for (int t = velkor::kFirstTrack; t <= velkor::kLastTrack; ++t) {
+        for (int c = velkor::kFirstGate; c <= velkor::kLastGate; ++c) {
+            GameObject* gate = One(velkor::GateObjectName(t, c));
+            ASSERT_NE(gate, nullptr);
+            SCOPED_TRACE(gate->Name());
+            EXPECT_EQ(gate->Tag(), "Taikinys");
+            ASSERT_NE(gate->Parent(), nullptr);
+            EXPECT_EQ(gate->Parent()->Tag(), "Trasa");
+            auto* mesh = gate->GetComponent<engine::MeshRenderer>();
+            ASSERT_NE(mesh, nullptr);
+            EXPECT_TRUE(mesh->mesh && mesh->mesh->TriangleCount() > 0);
+            auto* box = gate->GetComponent<engine::BoxCollider>();
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(box->isTrigger);
+            EXPECT_GE(box->size.x, 4.0f) << "too shallow along the flight for a fast rival";
+            EXPECT_GE(std::min(box->size.y, box->size.z), 10.0f);
+
+            // Right along the flight: towards the next gate (from the previous one for the last).
+            const engine::Transform& here = gate->GetTransform();
+            const int from = c == velkor::kLastGate ? c - 1 : c;
+            const int to = c == velkor::kLastGate ? c : c + 1;
+            GameObject* a = Scene().Find(velkor::GateObjectName(t, from));
+            GameObject* b = Scene().Find(velkor::GateObjectName(t, to));
+            ASSERT_TRUE(a && b);
+            const Vec3 flight =
+                engine::Normalized(b->GetTransform().Position() - a->GetTransform().Position());
+            EXPECT_GT(glm::dot(here.Right(), flight), 0.8f);
+            EXPECT_NEAR(here.Up().y, 0.0f, 1e-3f) << "the gate's up axis must be horizontal";
+        }
+    }
+}
+
+TEST_P(NamingContract, TracksHaveContainersLinesPadsAndOneArrow) {
+    EXPECT_EQ(Scene().FindAllWithTag("Trasa").size(), 10u);
+    EXPECT_EQ(Scene().FindAllWithTag("trackLine").size(), 10u);
+    EXPECT_EQ(Scene().FindAllWithTag("Nusileidimas").size(), 10u);
+    EXPECT_EQ(Scene().FindAllWithTag("Arrow").size(), 1u);
+    for (int t = velkor::kFirstTrack; t <= velkor::kLastTrack; ++t) {
+        GameObject* line = One("TrackLine" + std::to_string(t));
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->Tag(), "trackLine");
+        EXPECT_NE(line->GetComponent<engine::MeshRenderer>(), nullptr);
+        GameObject* pad = One("Nusileidimas" + std::to_string(t));
+        ASSERT_NE(pad, nullptr);
+        EXPECT_EQ(pad->Tag(), "Nusileidimas");
+        EXPECT_NE(pad->GetComponent<engine::MeshRenderer>(), nullptr);
+    }
+}
+
+TEST_P(NamingContract, PlantsCarryTheirTagsTiersTemplateAndColliders) {
+    for (const char* tag : {"egle", "corn"}) {
+        std::set<char> tiers;
+        for (GameObject* plant : Scene().FindAllWithTag(tag)) {
+            if (plant->Name() == "baum ld2 mobile") continue;
+            const auto at = plant->Name().find("Detal");
+            ASSERT_NE(at, std::string::npos) << plant->Name();
+            ASSERT_LT(at + 5, plant->Name().size()) << plant->Name();
+            tiers.insert(plant->Name()[at + 5]);
+            EXPECT_NE(plant->GetComponent<engine::MeshRenderer>(), nullptr) << plant->Name();
+        }
+        EXPECT_EQ(tiers, (std::set<char>{'1', '2', '3'})) << tag;
+    }
+    EXPECT_GE(Scene().FindAllWithTag("egle").size(), 500u);
+
+    GameObject* mobile = One("baum ld2 mobile");
+    ASSERT_NE(mobile, nullptr);
+    EXPECT_EQ(mobile->Tag(), "egle");
+    auto* mobileMesh = mobile->GetComponent<engine::MeshRenderer>();
+    ASSERT_TRUE(mobileMesh && mobileMesh->mesh);
+    // A copy 55 units below a tree stands on the tree's ground: its geometry starts 55 up.
+    EXPECT_NEAR(mobileMesh->mesh->bounds.min.y, 55.0f, 0.5f);
+
+    GameObject* extras = One("PapildomiAugalai");
+    ASSERT_NE(extras, nullptr);
+    int withBoth = 0;
+    for (GameObject* plant : extras->Children())
+        if (plant->GetComponent<engine::MeshRenderer>() &&
+            plant->GetComponent<engine::MeshCollider>())
+            ++withBoth;
+    EXPECT_GE(withBoth, 20);
+}
+
+TEST_P(NamingContract, WaterHasItsComponentAndCrashVolumeAndASimpleTwin) {
+    const auto water = Scene().FindAllWithTag("Water");
+    ASSERT_FALSE(water.empty());
+    for (GameObject* lake : water) {
+        EXPECT_NE(lake->GetComponent<engine::MeshRenderer>(), nullptr);
+        EXPECT_NE(lake->GetComponent<velkor::content::WaterShimmer>(), nullptr);
+        auto* volume = lake->GetComponent<engine::BoxCollider>();
+        ASSERT_NE(volume, nullptr);
+        EXPECT_TRUE(volume->isTrigger);
+    }
+    const auto simple = Scene().FindAllWithTag("waterSimple");
+    EXPECT_EQ(simple.size(), water.size());
+    for (GameObject* lake : simple)
+        EXPECT_NE(lake->GetComponent<engine::MeshRenderer>(), nullptr);
+}
+
+TEST_P(NamingContract, TenDronesWithBodyRotorsTagsAndBodies) {
+    for (int n = 1; n <= 10; ++n) {
+        const CatalogueRow& row = kCatalogue[static_cast<std::size_t>(n - 1)];
+        GameObject* drone = One("drone" + std::to_string(n));
+        ASSERT_NE(drone, nullptr);
+        SCOPED_TRACE(drone->Name());
+        auto* body = drone->GetComponent<engine::RigidBody>();
+        ASSERT_NE(body, nullptr);
+        EXPECT_FALSE(body->isKinematic);
+        EXPECT_GT(body->mass, 0.0f);
+        auto* collider = drone->GetComponent<engine::Collider>();
+        ASSERT_NE(collider, nullptr);
+        EXPECT_FALSE(collider->isTrigger);
+
+        GameObject* shell = drone->FindChild(row.body);
+        ASSERT_NE(shell, nullptr) << row.body;
+        EXPECT_EQ(shell->Tag(), "droneBody");
+        EXPECT_NE(shell->GetComponent<engine::MeshRenderer>(), nullptr);
+        int propellers = 0;
+        for (GameObject* child : drone->Children())
+            propellers += child->Tag() == "dronePropeler";
+        EXPECT_EQ(propellers, 4);
+        for (int k = 1; k <= 4; ++k) {
+            const std::string name = "RotorMotion" + std::to_string(k) + row.rotorSuffix;
+            GameObject* rotor = drone->FindChild(name);
+            ASSERT_NE(rotor, nullptr) << name;
+            EXPECT_EQ(rotor->Tag(), "dronePropeler");
+            EXPECT_NE(rotor->GetComponent<engine::MeshRenderer>(), nullptr);
+            // Spinning about its own z turns the blades flat: z points up the drone.
+            EXPECT_GT(glm::dot(rotor->GetTransform().Forward(), drone->GetTransform().Up()),
+                      0.999f);
+        }
+    }
+}
+
+TEST_P(NamingContract, TenDronesStandApartAndStayPutWhileTheSceneRuns) {
+    LoadedMap map(GetParam());
+    ASSERT_TRUE(map.loaded);
+    std::array<Vec3, 10> before{};
+    for (int n = 1; n <= 10; ++n)
+        before[static_cast<std::size_t>(n - 1)] =
+            map.scene.Find("drone" + std::to_string(n))->GetTransform().Position();
+    for (int i = 0; i < 120; ++i)
+        map.Frame();
+    for (int n = 1; n <= 10; ++n) {
+        const Vec3 after = map.scene.Find("drone" + std::to_string(n))->GetTransform().Position();
+        EXPECT_LT(engine::Distance(after, before[static_cast<std::size_t>(n - 1)]), 0.2f)
+            << "drone" << n << " was pushed or fell";
+    }
+}
+
+TEST_P(NamingContract, CamerasEffectsSoundsManagersAndLayers) {
+    GameObject* chase = Scene().FindWithTag("MainCamera");
+    ASSERT_NE(chase, nullptr);
+    EXPECT_NE(chase->GetComponent<engine::Camera>(), nullptr);
+    GameObject* onBoard = Scene().FindWithTag("Cam2");
+    ASSERT_NE(onBoard, nullptr);
+    EXPECT_NE(onBoard->GetComponent<engine::Camera>(), nullptr);
+    int cameras = 0;
+    Scene().ForEachObject(
+        [&](GameObject& o) { cameras += o.GetComponent<engine::Camera>() != nullptr; });
+    EXPECT_GE(cameras, 3) << "chase, on-board and end-screen cameras";
+    for (const char* tag : {"ParticleSpark", "ParticleSmoke", "ParticleExplosion"})
+        EXPECT_EQ(Scene().FindAllWithTag(tag).size(), 1u) << tag;
+    for (const char* name : {"DroneRotors", "GameManager", "Internal", "Canvas", "CanvasSuccess",
+                             "CanvasPause", "CanvasFail", "LoadingUzsklanda", "LoadingText"})
+        EXPECT_NE(One(name), nullptr) << name;
+    EXPECT_EQ(Scene().Find("LoadingText")->Parent(), Scene().Find("LoadingUzsklanda"));
+}
+
+TEST_P(NamingContract, EveryCataloguePathResolvesAndTheDronesWearOne) {
+    engine::MaterialLibrary materials;
+    velkor::content::RegisterContentMaterials(materials);
+    std::set<std::string> paths;
+    for (const CatalogueRow& row : kCatalogue)
+        for (const char* skin : kSkins) {
+            const std::string path =
+                std::string("Drones/") + row.folder + "/drone" + row.folder + skin;
+            EXPECT_NE(materials.Find(path), nullptr) << path;
+            paths.insert(path);
+        }
+    for (const char* colour : kPropellers) {
+        const std::string path = std::string("Propelers/drone_rotor_motion_") + colour;
+        EXPECT_NE(materials.Find(path), nullptr) << path;
+        paths.insert(path);
+    }
+    for (int n = 1; n <= 10; ++n) {
+        GameObject* drone = Scene().Find("drone" + std::to_string(n));
+        for (GameObject* child : drone->Children()) {
+            auto* renderer = child->GetComponent<engine::MeshRenderer>();
+            ASSERT_TRUE(renderer && renderer->material) << child->Name();
+            EXPECT_TRUE(paths.count(renderer->material->name)) << renderer->material->name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, NamingContract,
+                         ::testing::Values(velkor::content::kMapBScene,
+                                           velkor::content::kMapAScene),
+                         MapCaseName);
+
+}  // namespace
+}  // namespace content_test
