@@ -25,7 +25,7 @@ public:
         float padding = 6.0f;                          // around the items [6]
         int fontSize = 26;                             // [26]
         std::string panelSprite = "panel";             // nine-sliced ["panel"]
-        Color panelColor{0.12f, 0.13f, 0.17f, 0.97f};  // [dark slate]
+        Color panelColor{0.12f, 0.13f, 0.17f, 1.0f};   // [dark slate]
         Color itemColor{1.0f, 1.0f, 1.0f, 0.0f};       // unchosen options [clear]
         Color chosenColor{0.81f, 0.38f, 0.78f, 1.0f};  // the chosen option [highlight]
         Color textColor{1.0f, 1.0f, 1.0f, 1.0f};       // [white]

@@ -57,7 +57,7 @@ struct RectDef {
 struct WidgetStyle {
     Color face{0.20f, 0.22f, 0.29f, 1.0f};        // button and field faces [slate]
     Color accent{0.81f, 0.38f, 0.78f, 1.0f};      // fills, check marks, handles [the highlight]
-    Color track{0.10f, 0.11f, 0.15f, 1.0f};       // slider and scroll bar tracks [dark]
+    Color track{0.30f, 0.32f, 0.40f, 1.0f};       // slider and scroll bar tracks [grey slate]
     Color text{1.0f, 1.0f, 1.0f, 1.0f};           // [white]
     Color placeholder{0.6f, 0.62f, 0.68f, 1.0f};  // [grey]
     int fontSize = 28;                            // [28]
