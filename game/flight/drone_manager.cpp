@@ -6,12 +6,17 @@
 #include "engine/audio/clip_library.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/post_process.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/services.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_text.h"
 #include "game/core/stored_keys.h"
+#include "game/flight/camera_follow.h"
 #include "game/flight/drone_catalogue.h"
 #include "game/flight/flight_parameters.h"
+#include "game/flight/player_manager.h"
 
 namespace velkor::flight {
 namespace {
@@ -22,6 +27,12 @@ constexpr std::string_view kPropellerTag = "dronePropeler";
 constexpr std::string_view kBodyTag = "droneBody";
 constexpr std::string_view kOnBoardCameraTag = "Cam2";
 constexpr std::string_view kChaseCameraTag = "MainCamera";
+constexpr std::string_view kGameplayCanvas = "Canvas";
+constexpr std::string_view kSuccessCanvas = "CanvasSuccess";
+constexpr std::string_view kPauseCanvas = "CanvasPause";
+constexpr std::string_view kFailCanvas = "CanvasFail";
+constexpr std::string_view kRotorSound = "DroneRotors";
+constexpr std::string_view kPlaceText = "TextPlayerPlace";
 
 const std::array<engine::SharedMaterial, kSkinCount> kNoSkins{};
 
@@ -158,16 +169,39 @@ void DroneManager::AddSounds(engine::GameObject& drone) {
     audioCheckpoint = add(engine::kCheckpointClip);
 }
 
-void DroneManager::AttachSession(engine::GameObject& /*drone*/) {
-    // The session component is attached here: drone.AddComponent<PlayerManager>(), handed cam0,
-    // cam2, camFPV, the canvases "Canvas", "CanvasSuccess", "CanvasPause" and "CanvasFail", the
-    // sound of "DroneRotors", the post-processing volumes of the cameras tagged "MainCamera" and
-    // "Cam2" and the text "TextPlayerPlace".
+void DroneManager::AttachSession(engine::GameObject& drone) {
+    engine::Scene& scene = GetScene();
+    auto canvas = [&scene](std::string_view name) {
+        engine::GameObject* object = scene.Find(name);
+        return engine::Ref<engine::Canvas>(object ? object->GetComponent<engine::Canvas>()
+                                                  : nullptr);
+    };
+    auto volume = [&scene](std::string_view tag) {
+        engine::GameObject* object = scene.FindWithTag(tag);
+        return engine::Ref<engine::PostProcessVolume>(
+            object ? object->GetComponent<engine::PostProcessVolume>() : nullptr);
+    };
+    auto& session = drone.AddComponent<PlayerManager>();
+    SessionViews& views = session.cameras.views;
+    views.cam0 = cam0;
+    views.cam2 = cam2;
+    views.camFPV = camFPV;
+    views.gameplayCanvas = canvas(kGameplayCanvas);
+    views.endCanvas = canvas(kSuccessCanvas);
+    views.pauseCanvas = canvas(kPauseCanvas);
+    views.failCanvas = canvas(kFailCanvas);
+    views.volumeMainCamera = volume(kChaseCameraTag);
+    views.volumeCam2 = volume(kOnBoardCameraTag);
+    if (engine::GameObject* rotors = scene.Find(kRotorSound))
+        session.rotorsAudio = rotors->GetComponent<engine::AudioSource>();
+    if (engine::GameObject* place = scene.Find(kPlaceText))
+        session.playerPositionText = place->GetComponent<engine::Text>();
 }
 
-void DroneManager::FollowWithChaseCamera(engine::GameObject& /*mainCamera*/,
-                                         engine::GameObject& /*drone*/) {
-    // The chase camera's follower (CameraFollow on "MainCamera") takes the drone's body here.
+void DroneManager::FollowWithChaseCamera(engine::GameObject& mainCamera,
+                                         engine::GameObject& drone) {
+    if (auto* follow = mainCamera.GetComponent<CameraFollow>())
+        follow->dronePos = drone.GetComponent<engine::RigidBody>();
 }
 
 void DroneManager::AttachRivalPilot(engine::GameObject& /*rival*/, float /*speed*/,

@@ -59,12 +59,12 @@ private:
     void PlaceCameras(engine::GameObject& drone);
     void AddSounds(engine::GameObject& drone);
 
-    // Where the session component (PlayerManager) is added to the player's drone and handed the
-    // cameras, canvases, rotor sound, post-processing volumes and place text. The session is the
-    // next piece of the flight subsystem; until it lands nothing is attached here.
+    // Adds the session (PlayerManager) to the player's drone and hands it the cameras, the
+    // canvases "Canvas", "CanvasSuccess", "CanvasPause" and "CanvasFail", the sound of
+    // "DroneRotors", the post-processing volumes of the cameras tagged "MainCamera" and "Cam2"
+    // and the text "TextPlayerPlace".
     void AttachSession(engine::GameObject& drone);
-    // Where the chase camera's follower is told to follow the player's body. The follower comes
-    // with the session's cameras; until then the camera is only placed.
+    // The chase camera's follower (CameraFollow on "MainCamera") follows the drone's body.
     void FollowWithChaseCamera(engine::GameObject& mainCamera, engine::GameObject& drone);
     // Where the rival's pilot (EnemyManager, with its speed and side) is added. The pilot comes
     // with the racing subsystem; until then a rival is built, dressed and placed, but stands

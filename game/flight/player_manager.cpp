@@ -1,0 +1,493 @@
+#include "game/flight/player_manager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/services.h"
+#include "engine/ui/image.h"
+#include "game/core/stored_keys.h"
+#include "game/flight/battery_manager.h"
+#include "game/flight/drone_manager.h"
+#include "game/flight/flight_body.h"
+#include "game/flight/flight_parameters.h"
+#include "game/flight/play_particles_on_fail.h"
+
+namespace velkor::flight {
+namespace {
+
+constexpr std::string_view kGameManager = "GameManager";
+constexpr std::string_view kRewardTextTag = "RewardText";
+constexpr std::string_view kTimerTag = "Timer";
+constexpr std::string_view kGoldTag = "Gold";
+constexpr std::string_view kGoldTextSuccess = "GoldTextSuccess";
+constexpr std::string_view kTextCrash = "TextCrash";
+constexpr std::string_view kSpeedNeedle = "SpeedArrowCurrent";
+constexpr std::string_view kAltitudeNeedle = "AltitudeArrowCurrent";
+constexpr std::string_view kLoadingCover = "LoadingUzsklanda";
+constexpr std::string_view kLoadingText = "LoadingText";
+constexpr std::string_view kEnemyTag = "enemy";
+constexpr std::string_view kGateTag = "Taikinys";
+constexpr std::string_view kLandingPadTag = "Nusileidimas";
+constexpr std::string_view kWaterTag = "Water";
+
+constexpr engine::Vec3 kWorldZ{0.0f, 0.0f, 1.0f};
+
+template <class T>
+T* ComponentOf(const engine::GameObject* object) {
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+void SetText(engine::GameObject* object, std::string_view text) {
+    if (auto* label = ComponentOf<engine::Text>(object)) label->SetText(text);
+}
+
+// Two digits at least, like the timer shows them.
+std::size_t AppendTwoDigits(char* out, std::size_t room, long long value) {
+    const int written = std::snprintf(out, room, "%02lld", value);
+    return written > 0 ? std::min(static_cast<std::size_t>(written), room - 1) : 0;
+}
+
+}  // namespace
+
+// --- Helpers of the session's displays -----------------------------------------------------------
+
+RaceTimeText FormatRaceTime(float seconds) {
+    // A time beyond any real race (or not a number) is shown as the nearest sane one.
+    constexpr float kLongest = 1.0e9f;
+    const float t = std::isfinite(seconds) ? std::clamp(seconds, 0.0f, kLongest) : 0.0f;
+    const auto minutes = static_cast<long long>(t / 60.0f);
+    const auto secs = static_cast<long long>(t - static_cast<float>(minutes) * 60.0f);
+    RaceTimeText out;
+    out.size = AppendTwoDigits(out.text, sizeof out.text, minutes);
+    out.text[out.size++] = ':';
+    out.size += AppendTwoDigits(out.text + out.size, sizeof out.text - out.size, secs);
+    return out;
+}
+
+engine::Quat SpeedGaugeRotation(float distance) {
+    return engine::AngleAxis(-(distance * 0.125f * 4.0f * 3.0f * 2.0f) * 360.0f / 280.0f, kWorldZ);
+}
+
+engine::Quat AltitudeGaugeRotation(float height) {
+    return engine::AngleAxis(-(height * 0.125f) * 360.0f / 280.0f, kWorldZ);
+}
+
+// --- Set-up --------------------------------------------------------------------------------------
+
+float PlayerManager::Now() const {
+    return Platform().GetTime().SinceStart();
+}
+
+engine::SettingsStore& PlayerManager::Store() const {
+    return Platform().Store();
+}
+
+void PlayerManager::SetUp() {
+    engine::SettingsStore& store = Store();
+    const bool calibrated = store.GetInt(keys::kQualityTested) == 1;
+
+    // 1. Graphics quality: the trees are replaced for the detail level here (ReplaceEgles).
+
+    // 2. The parts of the scene the session drives.
+    cameras.floatingActive = true;
+    FindSceneParts();
+    previousFramePosition = GetTransform().Position();
+    timeForSpeed = Now();
+
+    // 3. Flying from where the scene put the drone.
+    initPlayerPos = GetTransform().Position();
+    model.stabilizavimasActive = true;
+    model.droneControlActive = true;
+    body_ = Object().GetComponent<engine::RigidBody>();
+
+    // 4. The game mode and its track; a race waits for the countdown, frozen and paused.
+    typeLvl = store.GetInt(keys::kGameMode);
+    if (typeLvl == static_cast<int>(GameMode::Race) && calibrated) {
+        countTo3 = true;
+        if (engine::RigidBody* body = body_.Get()) body->freeze = engine::Freeze::All;
+        PauseGame();
+    }
+    SetUpTrack();
+
+    // 5. The camera chosen last time and the gold.
+    cameras.cameraActive = store.GetInt(keys::kCamera);
+    goldSession = 0;
+    goldAll = store.GetInt(keys::kGoldAll);
+    ShowGold();
+
+    // 6. The drone's flight from its stored levels.
+    if (const engine::RigidBody* body = body_.Get())
+        ApplyFlightParameters(model, ReadFlightParameters(store, store.GetInt(keys::kCurrentDrone),
+                                                          body->drag, body->mass));
+
+    // 7–8. The loading cover stays up while the graphics calibration has still to run. Once it
+    // has run, the stored quality level and detail are applied here (graphics quality).
+    ShowLoadingCover(!calibrated);
+
+    // 9. The banner (ads): shown when calibrated and both consent answers are stored, else
+    // hidden, here.
+
+    // 10–11.
+    SetActiveCamera(cameras.cameraActive);
+    SetDroneProperties();
+}
+
+void PlayerManager::FindSceneParts() {
+    engine::Scene& scene = GetScene();
+    speedGaugeTransform_ = scene.Find(kSpeedNeedle);
+    altitudeGaugeTransform_ = scene.Find(kAltitudeNeedle);
+    engine::GameObject* reward = scene.FindWithTag(kRewardTextTag);
+    rewardText_ = ComponentOf<engine::Text>(reward);
+    rewardTextAnim_ = InterfaceRef<RewardAnimation>(reward);
+    timeText_ = ComponentOf<engine::Text>(scene.FindWithTag(kTimerTag));
+    engine::GameObject* manager = scene.Find(kGameManager);
+    dmanager_ = ComponentOf<DroneManager>(manager);
+    battery_ = ComponentOf<BatteryManager>(manager);
+    particles_ = ComponentOf<PlayParticlesOnFail>(manager);
+    controls_ = InterfaceRef<ControlsSwitch>(manager);
+}
+
+// The track of the session. The gates, lines, progress display and the start placement of a
+// race, and switching every gate off in free flight, are the racing subsystem's and join here:
+//   race:        DeaktyvuotiVisasTrasasIsskyrusCurrent, SetCheckpointStats,
+//                ShowCheckpointStats(true), the rivals collect their gates, the drone placed
+//                17 units before gate 1 and turned towards it
+//   free flight: DeaktyvuotiVisusCheckpoint, the arrow's and the timer's displays hidden,
+//                ShowCheckpointStats(false); then the battery starts
+void PlayerManager::SetUpTrack() {
+    if (typeLvl == static_cast<int>(GameMode::Race)) {
+        currentTrasa = Store().GetInt(keys::kCurrentLvlType0MapA);
+        currentCheckpoint = 1;
+        maxCheckpoint = kLastGate;
+    } else if (typeLvl == static_cast<int>(GameMode::FreeFlight)) {
+        currentTrasa = Store().GetInt(keys::kCurrentLvlType0MapA);
+        if (BatteryManager* battery = battery_.Get()) battery->StartTimer();
+    }
+}
+
+void PlayerManager::ShowGold() {
+    char digits[16];
+    const int n = std::snprintf(digits, sizeof digits, "%d", goldAll);
+    const std::string_view text(digits, n > 0 ? static_cast<std::size_t>(n) : 0);
+    SetText(GetScene().FindWithTag(kGoldTag), text);
+    SetText(GetScene().Find(kGoldTextSuccess), text);
+}
+
+void PlayerManager::ShowLoadingCover(bool show) {
+    if (auto* cover = ComponentOf<engine::Image>(GetScene().Find(kLoadingCover)))
+        cover->SetEnabled(show);
+    if (auto* text = ComponentOf<engine::Text>(GetScene().Find(kLoadingText)))
+        text->SetEnabled(show);
+}
+
+void PlayerManager::SetDroneProperties() {
+    if (engine::RigidBody* body = body_.Get()) flight::SetDroneProperties(model, *body, Store());
+}
+
+// --- Steps ---------------------------------------------------------------------------------------
+
+void PlayerManager::Update() {
+    // 1–2. The graphics calibration's stage control and frame-rate sampling run here while the
+    // calibration has still to run (graphics quality).
+
+    const float frameTime = Platform().GetTime().DeltaTime();
+    engine::RigidBody* body = body_.Get();
+    if (body) FlyFrame(model, *body, Platform(), rotorsAudio.Get());  // 3
+    if (timerStarted) ShowRaceTime();                                 // 4
+    UpdateGauges(frameTime);                                          // 5
+    if (body) LimitFlightForce(model, *body);                         // 6
+    cameras.FloatAndShake(frameTime, Now(), Platform().GetRandom());  // 7
+    CountDown();                                                      // 8
+}
+
+void PlayerManager::PhysicsStep() {
+    if (engine::RigidBody* body = body_.Get()) FlyPhysicsStep(model, *body, Platform());
+}
+
+void PlayerManager::OnTriggerEnter(engine::Collider& other) {
+    if (!other.isTrigger) return;  // only the drone entering a volume, not a volume entering it
+    DroneCrash(static_cast<int>(CrashType::Trigger), other.Object().Tag());
+}
+
+void PlayerManager::ShowRaceTime() {
+    if (engine::Text* text = timeText_.Get())
+        text->SetText(FormatRaceTime(timerTimeActual + (Now() - timerInitTime)).View());
+}
+
+void PlayerManager::UpdateGauges(float frameTime) {
+    const engine::Vec3 position = GetTransform().Position();
+    if (Now() - timeForSpeed > kGaugeSampleSeconds) {
+        timeForSpeed = Now();
+        speedGauge = SpeedGaugeRotation(engine::Distance(previousFramePosition, position));
+        previousFramePosition = position;
+        altitudeGauge = AltitudeGaugeRotation(position.y);
+    }
+    auto turn = [](engine::GameObject* needle, const engine::Quat& target, float factor) {
+        if (!needle) return;
+        engine::Transform& t = needle->GetTransform();
+        t.SetRotation(engine::Slerp(t.Rotation(), target, std::min(factor, 1.0f)));
+    };
+    turn(speedGaugeTransform_.Get(), speedGauge, frameTime * kSpeedNeedleRate);
+    turn(altitudeGaugeTransform_.Get(), altitudeGauge, frameTime * kAltitudeNeedleRate);
+}
+
+void PlayerManager::CountDown() {
+    if (!countTo3) return;
+    const RewardAnimation* animation = rewardTextAnim_.Get();
+    if (animation && animation->IsAnimActive()) return;
+    --countNo;
+    if (countNo > 0) {
+        char digits[16];
+        const int n = std::snprintf(digits, sizeof digits, "%d", countNo);
+        ShowRewardText(std::string_view(digits, n > 0 ? static_cast<std::size_t>(n) : 0));
+        return;
+    }
+    countTo3 = false;
+    ShowRewardText("GO!");
+    ResumeGame();
+    std::vector<engine::GameObject*> rivals;
+    GetScene().FindAllWithTag(kEnemyTag, rivals);
+    for (engine::GameObject* rival : rivals) {
+        (void)rival;  // the rival's pilot starts flying here (racing: EnemyManager::StartFlying)
+        if (BatteryManager* battery = battery_.Get()) battery->StartTimer();
+    }
+}
+
+void PlayerManager::ShowRewardText(std::string_view text) {
+    if (engine::Text* label = rewardText_.Get()) label->SetText(text);
+    if (RewardAnimation* animation = rewardTextAnim_.Get()) animation->ActivateAnimation();
+}
+
+// --- Flight commands -----------------------------------------------------------------------------
+
+void PlayerManager::PlayerMove(float jautrumasIPrieki, float jautrumasAtgal, float jautrumasIKaire,
+                               float jautrumasIDesne, float jautrumasKilimo,
+                               float jautrumasLeidimosi, float jautrumasSukKaire,
+                               float jautrumasSukDesne) {
+    model.PlayerMove(jautrumasIPrieki, jautrumasAtgal, jautrumasIKaire, jautrumasIDesne,
+                     jautrumasKilimo, jautrumasLeidimosi, jautrumasSukKaire, jautrumasSukDesne);
+}
+void PlayerManager::PlayerMove(const FlightCommands& commands) {
+    model.PlayerMove(commands);
+}
+void PlayerManager::PlayerMoveForward(float s) {
+    model.PlayerMoveForward(s);
+}
+void PlayerManager::PlayerMoveBackward(float s) {
+    model.PlayerMoveBackward(s);
+}
+void PlayerManager::PlayerMoveLeft(float s) {
+    model.PlayerMoveLeft(s);
+}
+void PlayerManager::PlayerMoveRight(float s) {
+    model.PlayerMoveRight(s);
+}
+void PlayerManager::PlayerTakeOff(float s) {
+    model.PlayerTakeOff(s);
+}
+void PlayerManager::PlayerLand(float s) {
+    model.PlayerLand(s);
+}
+void PlayerManager::PlayerRotateLeft(float s) {
+    model.PlayerRotateLeft(s);
+}
+void PlayerManager::PlayerRotateRight(float s) {
+    model.PlayerRotateRight(s);
+}
+void PlayerManager::PlayerNotMoveForward() {
+    model.PlayerNotMoveForward();
+}
+void PlayerManager::PlayerNotMoveBackward() {
+    model.PlayerNotMoveBackward();
+}
+void PlayerManager::PlayerNotMoveLeft() {
+    model.PlayerNotMoveLeft();
+}
+void PlayerManager::PlayerNotMoveRight() {
+    model.PlayerNotMoveRight();
+}
+void PlayerManager::PlayerNotTakeOff() {
+    model.PlayerNotTakeOff();
+}
+void PlayerManager::PlayerNotLand() {
+    model.PlayerNotLand();
+}
+void PlayerManager::PlayerNotRotateLeft() {
+    model.PlayerNotRotateLeft();
+}
+void PlayerManager::PlayerNotRotateRight() {
+    model.PlayerNotRotateRight();
+}
+float PlayerManager::GetRotorPitch() const {
+    return model.GetRotorPitch();
+}
+float PlayerManager::GetActualAngle(float actualRotation) {
+    return FlightModel::GetActualAngle(actualRotation);
+}
+
+// --- Pause, resume, restart ----------------------------------------------------------------------
+
+void PlayerManager::PauseGame() {
+    if (timerActive) StopTimer();
+    if (ControlsSwitch* controls = controls_.Get()) controls->DisableControls();
+    if (BatteryManager* battery = battery_.Get()) battery->PauseTime();
+    // Every rival (objects tagged "enemy") pauses here (racing: EnemyManager::PauseEnemy).
+}
+
+void PlayerManager::ResumeGame() {
+    if (timerActive) ResumeTimer();
+    if (ControlsSwitch* controls = controls_.Get()) controls->EnableControls();
+    if (engine::RigidBody* body = body_.Get()) body->freeze = engine::Freeze::None;
+    // Every rival (objects tagged "enemy") resumes here (racing: EnemyManager::ResumeEnemy).
+    if (BatteryManager* battery = battery_.Get()) battery->ResumeTime();
+}
+
+void PlayerManager::RestartGame() {
+    goldAll = Store().GetInt(keys::kGoldAll);
+    ShowGold();
+    UnHideDrone();
+    model.stabilizavimasActive = true;
+    model.droneControlActive = true;
+    audioFailPlayed = false;
+    if (engine::Text* text = timeText_.Get()) text->SetText("00:00");
+    if (ControlsSwitch* controls = controls_.Get()) controls->EnableControls();
+    engine::RigidBody* body = body_.Get();
+    if (body) {
+        body->freeze = engine::Freeze::None;
+        body->SetVelocity(engine::Vec3{0.0f});
+        body->SetAngularVelocity(engine::Vec3{0.0f});
+    }
+    SetInitPlayerPos();
+    if (typeLvl == static_cast<int>(GameMode::Race)) {
+        currentCheckpoint = 1;
+        // The gates of the track are set up afresh here (racing:
+        // DeaktyvuotiVisasTrasasIsskyrusCurrent, SetCheckpointStats).
+    }
+    if (PlayParticlesOnFail* particles = particles_.Get()) particles->StopParticles();
+    UnHideDrone();
+    model.rotationForwardActual = 0.0f;
+    model.rotationRightActual = 0.0f;
+    if (body) body->SetRotation(engine::kIdentity);
+    GetTransform().SetRotation(engine::kIdentity);
+    if (engine::AudioSource* rotors = rotorsAudio.Get()) rotors->Play();
+    // An interstitial is offered here (ads: showInterstialOnce) when calibrated and both consent
+    // answers are stored.
+}
+
+// --- Timer and gold ------------------------------------------------------------------------------
+
+void PlayerManager::StartTimer() {
+    timerStarted = true;
+    timerActive = true;
+    timerInitTime = Now();
+    timerTimeActual = 0.0f;
+}
+
+void PlayerManager::StopTimer() {
+    if (!timerActive) return;
+    timerStarted = false;
+    timerTimeActual += Now() - timerInitTime;
+}
+
+void PlayerManager::ResumeTimer() {
+    if (!timerActive) return;
+    timerInitTime = Now();
+    timerStarted = true;
+}
+
+void PlayerManager::AddGold(int gold) {
+    goldSession += gold;
+    goldAll += gold;
+    currentCheckpoint += 1;
+    // The race-progress display is refreshed here (racing: SetCheckpointStats).
+    char digits[16];
+    const int n = std::snprintf(digits, sizeof digits, "%d", currentCheckpoint - 1);
+    ShowRewardText(std::string_view(digits, n > 0 ? static_cast<std::size_t>(n) : 0));
+    ActivateShake();
+}
+
+// --- Crashes -------------------------------------------------------------------------------------
+
+void PlayerManager::DroneCrash(int crashType, std::string_view tag) {
+    const bool contact = crashType == static_cast<int>(CrashType::Trigger);
+    if (!contact && crashType != static_cast<int>(CrashType::BatteryEmpty)) return;
+    if (contact) {
+        if (tag == kLandingPadTag || tag == kGateTag) return;
+        const engine::RigidBody* body = body_.Get();
+        const engine::Vec3 v = body ? body->Velocity() : engine::Vec3{0.0f};
+        const bool fast = std::abs(v.x) > kCrashSpeed || std::abs(v.y) > kCrashSpeed ||
+                          std::abs(v.z) > kCrashSpeed;
+        if (!fast && tag != kWaterTag) return;
+    }
+    // A contact crash is silent with the sound off; an empty battery always sounds.
+    if (!audioFailPlayed && (!contact || Store().GetInt(keys::kSoundEnabled) == 1)) {
+        audioFailPlayed = true;
+        const DroneManager* manager = dmanager_.Get();
+        if (engine::AudioSource* sound = manager ? manager->audioLoose.Get() : nullptr)
+            sound->Play();
+    }
+    model.stabilizavimasActive = false;
+    model.droneControlActive = false;
+    PauseGame();
+    SetActiveCamera(static_cast<int>(CameraCode::Fail));
+    if (contact) SetText(GetScene().Find(kTextCrash), crashText);
+    CheckFailTimes();
+    if (contact)
+        if (PlayParticlesOnFail* particles = particles_.Get()) particles->ActivateParticles();
+    StopRotorSound();
+}
+
+void PlayerManager::CheckFailTimes() {
+    engine::SettingsStore& store = Store();
+    if (store.GetInt(keys::kFailLvlType) == typeLvl &&
+        store.GetInt(keys::kFailCurrentLvl) == currentTrasa) {
+        store.SetInt(keys::kFailLvlTimes, store.GetInt(keys::kFailLvlTimes) + 1);
+        return;
+    }
+    store.SetInt(keys::kFailLvlType, typeLvl);
+    store.SetInt(keys::kFailCurrentLvl, currentTrasa);
+    store.SetInt(keys::kFailLvlTimes, 0);
+    store.Save();
+}
+
+void PlayerManager::StopRotorSound() {
+    if (engine::AudioSource* rotors = rotorsAudio.Get()) rotors->Stop();
+}
+
+// --- The drone -----------------------------------------------------------------------------------
+
+void PlayerManager::SetInitPlayerPos() {
+    GetTransform().SetPosition(initPlayerPos);
+}
+
+void PlayerManager::HideDrone() {
+    SetDroneHidden(true);
+}
+
+void PlayerManager::UnHideDrone() {
+    SetDroneHidden(false);
+}
+
+void PlayerManager::SetDroneHidden(bool hidden) {
+    for (engine::GameObject* child : Object().Children())
+        if (auto* mesh = child->GetComponent<engine::MeshRenderer>()) mesh->SetEnabled(!hidden);
+}
+
+// --- Cameras -------------------------------------------------------------------------------------
+
+void PlayerManager::SetActiveCamera(int cam) {
+    cameras.SetActiveCamera(cam, GetScene(), Store());
+}
+
+void PlayerManager::ActivateShake() {
+    cameras.ActivateShake(Now());
+}
+
+}  // namespace velkor::flight

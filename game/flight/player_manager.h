@@ -1,0 +1,205 @@
+#pragma once
+// The gameplay session, on the player's drone: one stay in a gameplay scene from its load to the
+// next scene load. The drone assembler adds it to the drone and hands it its cameras, panels and
+// sounds before it sets up. It owns the flight model (FlightModel, forwarded below) and the
+// session's cameras (SessionCameras); it runs the start countdown, the race timer, the gauges,
+// gold and gate counting, crashes and the fail counter, and pause, resume and restart.
+//
+//   Steps       SetUp, Update (the frame's order below), PhysicsStep (the tilt and impulses),
+//               OnTriggerEnter (a trigger volume entered: DroneCrash, type 0)
+//   Flight      PlayerMove (all eight commands) and the one-command operations; GetRotorPitch,
+//               GetActualAngle; SetDroneProperties (drag and sensitivities from the store)
+//   Session     PauseGame, ResumeGame, RestartGame; StartTimer, StopTimer, ResumeTimer, GetTime;
+//               AddGold, GetGoldSession; DroneCrash, CheckFailTimes; SetInitPlayerPos, HideDrone,
+//               UnHideDrone
+//   Track       GetCurrentTrasa, GetCurrentCheckPoint (the racing subsystem's track state)
+//   Cameras     SetActiveCamera, GetCameraActive, ActivateShake
+//
+// The frame (Update): 1–2 the graphics calibration, 3 commands into forces, 4 the race timer's
+// text, 5 the speed and altitude gauges, 6 the force cap, 7 the on-board camera's floating and
+// shake, 8 the start countdown.
+//
+// Lithuanian names are the game's own: Trasa is a track, Taikinys a gate, Nusileidimas a landing
+// pad.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/audio_source.h"
+#include "engine/base/math.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/component.h"
+#include "engine/scene/handle.h"
+#include "engine/ui/ui_text.h"
+#include "game/core/shared_types.h"
+#include "game/flight/controls_switch.h"
+#include "game/flight/flight_model.h"
+#include "game/flight/interface_ref.h"
+#include "game/flight/reward_animation.h"
+#include "game/flight/session_cameras.h"
+#include "game/flight/session_interface.h"
+
+namespace velkor::flight {
+
+class BatteryManager;
+class DroneManager;
+class PlayParticlesOnFail;
+
+// The race time as the timer shows it: whole minutes (any number of them) and whole seconds, each
+// at least two digits: 65.4 → "01:05", 6000 → "100:00". Negative or non-finite times show 00:00.
+struct RaceTimeText {
+    char text[24] = {};
+    std::size_t size = 0;
+    std::string_view View() const { return {text, size}; }
+};
+RaceTimeText FormatRaceTime(float seconds);
+
+// The needles' target rotations: about the world z axis by −3.857 degrees per unit flown in a
+// quarter second, and by −0.16 degrees per unit of height (dials of 280 units a turn).
+engine::Quat SpeedGaugeRotation(float distance);
+engine::Quat AltitudeGaugeRotation(float height);
+
+class PlayerManager final : public engine::Component, public CrashReceiver {
+public:
+    PlayerManager() = default;
+    PlayerManager(const PlayerManager&) = delete;  // one session per scene: clones leave it out
+    PlayerManager& operator=(const PlayerManager&) = delete;
+
+    // --- Steps ----------------------------------------------------------------------------------
+    void SetUp() override;
+    void Update() override;
+    void PhysicsStep() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+
+    // --- Flight (the flight model's commands) ---------------------------------------------------
+    // Forward, back, left, right, climb, descend, yaw left, yaw right: 0 or more is on with that
+    // strength, a negative value off. The controls call it every frame.
+    void PlayerMove(float jautrumasIPrieki, float jautrumasAtgal, float jautrumasIKaire,
+                    float jautrumasIDesne, float jautrumasKilimo, float jautrumasLeidimosi,
+                    float jautrumasSukKaire, float jautrumasSukDesne);
+    void PlayerMove(const FlightCommands& commands);
+    void PlayerMoveForward(float jautrumoKoeficientJudPrInput);
+    void PlayerMoveBackward(float jautrumoKoeficientJudPrInput);
+    void PlayerMoveLeft(float jautrumoKoeficientJudSonInput);
+    void PlayerMoveRight(float jautrumoKoeficientJudSonInput);
+    void PlayerTakeOff(float jautrumoKoeficientKilInput);
+    void PlayerLand(float jautrumoKoeficientKilInput);
+    void PlayerRotateLeft(float jautrumoKoeficientSukInput);
+    void PlayerRotateRight(float jautrumoKoeficientSukInput);
+    void PlayerNotMoveForward();
+    void PlayerNotMoveBackward();
+    void PlayerNotMoveLeft();
+    void PlayerNotMoveRight();
+    void PlayerNotTakeOff();
+    void PlayerNotLand();
+    void PlayerNotRotateLeft();
+    void PlayerNotRotateRight();
+    float GetRotorPitch() const;
+    static float GetActualAngle(float actualRotation);
+    // The body's drag and angular drag and the four sensitivities from the store (set-up, and
+    // the flight-properties panel when it closes).
+    void SetDroneProperties();
+
+    // --- Session --------------------------------------------------------------------------------
+    // Stops the race timer (once started), the controls, the battery and the rivals. Does not
+    // freeze the drone: callers that want it still freeze its body first.
+    void PauseGame();
+    // Resumes the timer (once started), the controls, the battery and the rivals, and releases
+    // every freeze of the drone's body.
+    void ResumeGame();
+    // Back to flying at the set-up position: gold shown as stored, flight restored, timer text
+    // 00:00, gates from 1 again in a race, crash effects off. The camera and panels stay.
+    void RestartGame();
+    void StartTimer();   // the race time runs from 0 (gate 1)
+    void StopTimer();    // once started: the time stops, keeping what it had
+    void ResumeTimer();  // once started: the time runs on
+    float GetTime() const { return timerTimeActual; }  // race time before the last (re)start
+    // A gate passed: its gold to the session and the shown total, the next gate, the gate's
+    // number in the middle of the screen, a shake. Nothing is stored.
+    void AddGold(int gold);
+    int GetGoldSession() const { return goldSession; }
+    // Type 0: a trigger volume with tag `tag` (gates and landing pads never crash; others when
+    // the drone is faster than 20 on an axis; water always). Type 1: the battery is empty.
+    void DroneCrash(int crashType, std::string_view tag) override;
+    // One more failure on this mode and track, or a fresh count (saved at once) on another.
+    void CheckFailTimes();
+    void SetInitPlayerPos();  // the drone back at its set-up position
+    void HideDrone();         // the meshes of the drone's direct children off
+    void UnHideDrone();       // … on
+
+    // --- Track state ----------------------------------------------------------------------------
+    int GetCurrentTrasa() const { return currentTrasa; }
+    int GetCurrentCheckPoint() const { return currentCheckpoint; }
+
+    // --- Cameras --------------------------------------------------------------------------------
+    void SetActiveCamera(int cam);
+    int GetCameraActive() const { return cameras.GetCameraActive(); }
+    void ActivateShake();
+
+    // --- Parts ----------------------------------------------------------------------------------
+    FlightModel model;       // the flight model; its flags are the session's control switches
+    SessionCameras cameras;  // the cameras, panels and on-board camera motion
+
+    // --- Handed over by the drone assembler before set-up ---------------------------------------
+    engine::Ref<engine::AudioSource> rotorsAudio;  // the rotor hum ("DroneRotors")
+    engine::Ref<engine::Text> playerPositionText;  // the race place ("TextPlayerPlace")
+
+    // --- Session fields -------------------------------------------------------------------------
+    int typeLvl = 0;                   // the game mode of the session: 0 race, 1 free flight
+    bool countTo3 = false;             // the start countdown runs
+    int countNo = 5;                   // counts down; shown from 4
+    bool timerStarted = false;         // the race time runs now
+    bool timerActive = false;          // the race timer was started in this session
+    float timerInitTime = 0.0f;        // when the timer last started or resumed
+    float timerTimeActual = 0.0f;      // race time before timerInitTime
+    int goldSession = 0;               // gold earned in this session
+    int goldAll = 0;                   // the player's gold as shown: stored total + session gold
+    engine::Vec3 initPlayerPos{0.0f};  // the drone's position at set-up
+    bool audioFailPlayed = false;      // the game-over sound has played in this session
+    std::string crashText;             // the crash message after a contact crash (empty)
+
+    // --- Gauges ---------------------------------------------------------------------------------
+    engine::Quat speedGauge{1.0f, 0.0f, 0.0f, 0.0f};     // target of "SpeedArrowCurrent"
+    engine::Quat altitudeGauge{1.0f, 0.0f, 0.0f, 0.0f};  // target of "AltitudeArrowCurrent"
+    engine::Vec3 previousFramePosition{0.0f};            // position at the last gauge sample
+    float timeForSpeed = 0.0f;                           // time of the last gauge sample
+
+    // --- Track state (the racing subsystem's; kept here for the session) -----------------------
+    int currentTrasa = 0;       // the session's track, velkor_currentLvlType0_MapA
+    int currentCheckpoint = 1;  // the next gate to pass, 1 … 21
+    int maxCheckpoint = 0;      // 20 once a race is set up
+    int maxTrasu = kLastTrack;  // the last track
+
+    static constexpr float kCrashSpeed = 20.0f;          // on any axis, faster crashes
+    static constexpr float kGaugeSampleSeconds = 0.25f;  // between gauge samples
+    static constexpr float kSpeedNeedleRate = 5.0f;      // slerp factor per second
+    static constexpr float kAltitudeNeedleRate = 2.0f;
+
+private:
+    float Now() const;
+    engine::SettingsStore& Store() const;
+    void FindSceneParts();
+    void SetUpTrack();
+    void ShowGold();
+    void ShowLoadingCover(bool show);
+    void ShowRaceTime();
+    void UpdateGauges(float frameTime);
+    void CountDown();
+    void ShowRewardText(std::string_view text);
+    void SetDroneHidden(bool hidden);
+    void StopRotorSound();
+
+    engine::Ref<engine::RigidBody> body_;
+    engine::Ref<engine::Text> rewardText_;          // of the object tagged "RewardText"
+    InterfaceRef<RewardAnimation> rewardTextAnim_;  // … its animation
+    engine::Ref<engine::Text> timeText_;            // of the object tagged "Timer"
+    engine::Ref<DroneManager> dmanager_;            // on "GameManager": the game-over sound
+    engine::Ref<BatteryManager> battery_;           // on "GameManager"
+    engine::Ref<PlayParticlesOnFail> particles_;    // on "GameManager"
+    InterfaceRef<ControlsSwitch> controls_;         // on "GameManager"
+    engine::ObjectRef speedGaugeTransform_;         // "SpeedArrowCurrent"
+    engine::ObjectRef altitudeGaugeTransform_;      // "AltitudeArrowCurrent"
+};
+
+}  // namespace velkor::flight
