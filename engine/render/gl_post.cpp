@@ -77,11 +77,11 @@ uniform sampler2D uScene;
 uniform sampler2D uDepth;
 uniform sampler2D uBloom;
 uniform sampler2D uBlur;
+uniform sampler2D uOcclusion;
 uniform vec2 uSceneTexel;
 uniform vec3 uClip;  // near, far, the projection's y scale
 uniform mat4 uInverseViewProjection;
 uniform mat4 uPreviousViewProjection;
-uniform vec2 uAo;     // intensity, radius in metres
 uniform float uBloomIntensity;
 uniform vec2 uFocus;  // distance, range
 uniform float uMotion;
@@ -105,8 +105,8 @@ void main() {
     float len = length(motion);
     if (len > 0.04) motion *= 0.04 / len;
     vec3 c = vec3(0.0);
-    for (int i = 0; i < 8; ++i) c += texture(uScene, uv - motion * (float(i) / 7.0 - 0.5)).rgb;
-    c *= 0.125;
+    for (int i = 0; i < 6; ++i) c += texture(uScene, uv - motion * (float(i) / 5.0 - 0.5)).rgb;
+    c /= 6.0;
 #else
     vec3 c = texture(uScene, uv).rgb;
 #endif
@@ -115,10 +115,40 @@ void main() {
     c = mix(c, texture(uBlur, uv).rgb, clamp(focusGap / max(uFocus.y, 0.001), 0.0, 1.0));
 #endif
 #ifdef AMBIENT_OCCLUSION
-    // Pairs of taps across the pixel: on a plane, 1 / depth is linear on screen, so the pixel
-    // lies on the pair's harmonic mean. Lying behind it means a crease; far behind, an edge.
+    c *= texture(uOcclusion, uv).r;
+#endif
+#ifdef BLOOM
+    c += texture(uBloom, uv).rgb * uBloomIntensity;
+#endif
+#ifdef GRAIN
+    float noise = fract(sin(dot(gl_FragCoord.xy + uGrain.y, vec2(12.9898, 78.233))) * 43758.5453);
+    c += (noise - 0.5) * 2.0 * uGrain.x;
+#endif
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+// Ambient occlusion at half size, as a factor (1 open ... 0 enclosed) in red. Pairs of taps
+// across the pixel: on a plane, 1 / depth is linear on screen, so the pixel lies on the pair's
+// harmonic mean. Lying behind it means a crease; far behind it, an edge, which does not count.
+constexpr const char* kOcclusion = R"(
+precision highp float;
+precision highp sampler2D;  // depth needs every bit it has
+uniform sampler2D uDepth;
+uniform vec2 uSceneTexel;
+uniform vec3 uClip;  // near, far, the projection's y scale
+uniform vec2 uAo;    // intensity, radius in metres
+in vec2 vUv;
+out vec4 fragColor;
+
+float Linear(float depth) {
+    float z = depth * 2.0 - 1.0;
+    return 2.0 * uClip.x * uClip.y / (uClip.y + uClip.x - z * (uClip.y - uClip.x));
+}
+
+void main() {
     // Taps sit on whole texels either side of this texel's centre, so each pair is symmetric.
-    vec2 texelCentre = (floor(uv / uSceneTexel) + 0.5) * uSceneTexel;
+    vec2 texelCentre = (floor(vUv / uSceneTexel) + 0.5) * uSceneTexel;
     float centre = Linear(texture(uDepth, texelCentre).r);
     float pixels = clamp(uAo.y / centre * uClip.z * 0.5 / uSceneTexel.y, 2.0, 24.0);
     const vec2 kDirections[4] = vec2[4](vec2(1.0, 0.0), vec2(0.0, 1.0), vec2(0.7071, 0.7071),
@@ -133,16 +163,7 @@ void main() {
             occlusion += clamp(gap / uAo.y, 0.0, 1.0) * (1.0 - smoothstep(uAo.y, 3.0 * uAo.y, gap));
         }
     }
-    c *= 1.0 - uAo.x * clamp(occlusion * 0.25, 0.0, 1.0);
-#endif
-#ifdef BLOOM
-    c += texture(uBloom, uv).rgb * uBloomIntensity;
-#endif
-#ifdef GRAIN
-    float noise = fract(sin(dot(gl_FragCoord.xy + uGrain.y, vec2(12.9898, 78.233))) * 43758.5453);
-    c += (noise - 0.5) * 2.0 * uGrain.x;
-#endif
-    fragColor = vec4(c, 1.0);
+    fragColor = vec4(1.0 - uAo.x * clamp(occlusion * 0.25, 0.0, 1.0), 0.0, 0.0, 1.0);
 }
 )";
 
@@ -170,7 +191,7 @@ void BindTexture(int unit, GLuint texture) {
 struct PostEffects::Composite {
     GLuint program = 0;
     GLint sceneTexel = -1, clip = -1, inverseViewProjection = -1, previousViewProjection = -1,
-          ao = -1, bloomIntensity = -1, focus = -1, motion = -1, grain = -1;
+          bloomIntensity = -1, focus = -1, motion = -1, grain = -1;
 
     explicit Composite(GLuint built) : program(built) {
         glUseProgram(program);
@@ -178,11 +199,11 @@ struct PostEffects::Composite {
         glUniform1i(glGetUniformLocation(program, "uDepth"), 1);
         glUniform1i(glGetUniformLocation(program, "uBloom"), 2);
         glUniform1i(glGetUniformLocation(program, "uBlur"), 3);
+        glUniform1i(glGetUniformLocation(program, "uOcclusion"), 4);
         sceneTexel = glGetUniformLocation(program, "uSceneTexel");
         clip = glGetUniformLocation(program, "uClip");
         inverseViewProjection = glGetUniformLocation(program, "uInverseViewProjection");
         previousViewProjection = glGetUniformLocation(program, "uPreviousViewProjection");
-        ao = glGetUniformLocation(program, "uAo");
         bloomIntensity = glGetUniformLocation(program, "uBloomIntensity");
         focus = glGetUniformLocation(program, "uFocus");
         motion = glGetUniformLocation(program, "uMotion");
@@ -202,6 +223,8 @@ PostEffects::~PostEffects() {
         composite.reset();
     glDeleteProgram(downsample_);
     glDeleteProgram(blur_);
+    glDeleteProgram(occlusionProgram_);
+    occlusion_.Free();
     bloomA_.Free();
     bloomB_.Free();
     blurA_.Free();
@@ -264,6 +287,32 @@ bool PostEffects::Blur(unsigned source, int sourceWidth, int sourceHeight, bool 
     return true;
 }
 
+bool PostEffects::Occlusion(const AmbientOcclusionSettings& settings, const PostInput& in,
+                            std::string& error) {
+    if (!occlusionProgram_) {
+        occlusionProgram_ = BuildProgram("", kFullScreen, kOcclusion, error);
+        if (!occlusionProgram_) return false;
+        glUseProgram(occlusionProgram_);
+        glUniform1i(glGetUniformLocation(occlusionProgram_, "uDepth"), 0);
+    }
+    const int w = std::max(1, in.width / 2);
+    const int h = std::max(1, in.height / 2);
+    if (!occlusion_.Ensure(w, h, 0, false)) return false;
+    glBindFramebuffer(GL_FRAMEBUFFER, occlusion_.framebuffer);
+    glViewport(0, 0, w, h);
+    glUseProgram(occlusionProgram_);
+    const GLuint p = occlusionProgram_;
+    glUniform2f(glGetUniformLocation(p, "uSceneTexel"), 1.0f / static_cast<float>(in.width),
+                1.0f / static_cast<float>(in.height));
+    glUniform3f(glGetUniformLocation(p, "uClip"), in.nearClip, in.farClip, in.projectionScaleY);
+    glUniform2f(glGetUniformLocation(p, "uAo"), Clamp01(settings.intensity),
+                std::max(settings.radius, 0.01f));
+    BindTexture(0, in.depth);
+    DrawFullScreen();
+    ++passes_;
+    return true;
+}
+
 bool PostEffects::Run(const PostProcessProfile& profile, const PostInput& in, std::string& error) {
     passes_ = 0;
     unsigned effects = 0;
@@ -292,9 +341,14 @@ bool PostEffects::Run(const PostProcessProfile& profile, const PostInput& in, st
         if (!Blur(in.color, in.width, in.height, false, 0.0f, blurA_, error)) return false;
     }
 
+    if (effects & kAmbientOcclusion) {
+        if (!Occlusion(profile.ambientOcclusion, in, error)) return false;
+    }
+
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, in.windowWidth, in.windowHeight);
     glUseProgram(composite->program);
+    BindTexture(4, occlusion_.color);
     BindTexture(3, blurA_.color);
     BindTexture(2, bloomA_.color);
     BindTexture(1, in.depth);
@@ -306,8 +360,6 @@ bool PostEffects::Run(const PostProcessProfile& profile, const PostInput& in, st
                        glm::value_ptr(in.inverseViewProjection));
     glUniformMatrix4fv(composite->previousViewProjection, 1, GL_FALSE,
                        glm::value_ptr(in.previousViewProjection));
-    glUniform2f(composite->ao, Clamp01(profile.ambientOcclusion.intensity),
-                std::max(profile.ambientOcclusion.radius, 0.01f));
     glUniform1f(composite->bloomIntensity, std::max(profile.bloom.intensity, 0.0f));
     glUniform2f(composite->focus, profile.depthOfField.focusDistance,
                 profile.depthOfField.focusRange);

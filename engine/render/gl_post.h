@@ -6,8 +6,9 @@
 // Passes, each only when its effect is on:
 //   bloom            bright pass to a quarter-size target, blurred across, blurred down
 //   depth of field   a quarter-size copy, blurred the same way
+//   ambient occlusion  depth taps around each pixel at half size
 //   composite        one window-sized pass: motion blur (taps along the camera's motion),
-//                    the depth-of-field blend, ambient occlusion (depth taps), the bloom, grain
+//                    the depth-of-field blend, the occlusion, the bloom, grain
 // The composite program is compiled for the set of effects on, the first time that set is used.
 
 #include <array>
@@ -52,12 +53,15 @@ private:
     bool Blur(unsigned source, int sourceWidth, int sourceHeight, bool bright, float threshold,
               Target& out, std::string& error);
     const Composite* CompositeFor(unsigned effects, std::string& error);
+    bool Occlusion(const AmbientOcclusionSettings& settings, const PostInput& in,
+                   std::string& error);
 
     unsigned emptyArray_ = 0;  // full-screen passes read no attributes
     unsigned downsample_ = 0;  // programs, built on first use
     unsigned blur_ = 0;
+    unsigned occlusionProgram_ = 0;
     std::array<std::unique_ptr<Composite>, 32> composites_;
-    Target bloomA_, bloomB_, blurA_, blurB_;
+    Target bloomA_, bloomB_, blurA_, blurB_, occlusion_;
     int passes_ = 0;
 };
 

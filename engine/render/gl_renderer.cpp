@@ -350,7 +350,9 @@ void GlRenderer::Finish(int width, int height) {
     std::string error;
     bool done = false;
     if (frame_.postProcess.AnyEnabled()) {
-        source->SetFilter(filter == GL_LINEAR);
+        // At full scale every tap lands on a texel's centre: filtering would only cost.
+        const bool stretched = source->width != width || source->height != height;
+        source->SetFilter(stretched && filter == GL_LINEAR);
         gl::PostInput in;
         in.color = source->color;
         in.depth = source->depth;
@@ -539,6 +541,10 @@ void GlRenderer::ReadPixels(int width, int height, std::vector<std::uint8_t>& rg
     rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+}
+
+void GlRenderer::WaitForGpu() const {
+    glFinish();
 }
 
 void GlRenderer::ReleaseUnusedMeshes() {

@@ -51,6 +51,9 @@ public:
     void Render(const Scene& scene, int width, int height) override;
     // The pixels of framebuffer 0, RGBA 8 bits each, bottom row first.
     void ReadPixels(int width, int height, std::vector<std::uint8_t>& rgba) const;
+    // Blocks until every frame drawn so far is finished (for measurements: llvmpipe and GPUs
+    // draw after Render() returns).
+    void WaitForGpu() const;
     // Frees the GPU copies of meshes no renderer holds any more (also done every few frames).
     void ReleaseUnusedMeshes();
 

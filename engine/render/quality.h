@@ -7,9 +7,9 @@
 // per pixel far more than per triangle):
 //
 //   preset      render scale  MSAA  shadow map        draw distance  particles  filtering
-//   0 Fastest   0.50          -     -                 x 0.60         x 0.25     nearest
-//   1 Fast      0.60          -     -                 x 0.75         x 0.50     nearest
-//   2 Simple    0.75          -     -                 x 0.90         x 0.75     linear
+//   0 Fastest   0.50          -     -                 x 0.45         x 0.25     nearest
+//   1 Fast      0.60          -     -                 x 0.55         x 0.50     nearest
+//   2 Simple    1.00          -     -                 x 0.70         x 0.75     linear
 //   3 Good      1.00          -     -                 x 1.00         x 1.00     linear
 //   4 Beautiful 1.00          -     1024 px, 60 m     x 1.00         x 1.00     mipmapped
 //   5 Fantastic 1.00          4     2048 px, 120 m    x 1.00         x 1.00     mipmapped
@@ -20,6 +20,10 @@
 // - Shadow map: the sun's depth drawn into a square map of that size covering casters up to that
 //   distance from the camera; lit surfaces look it up per pixel.
 // - Draw distance: multiplies every camera's far clipping distance (nearer far plane, fewer trees).
+//   On llvmpipe the triangles cost as much as the pixels (their vertices are shaded on the
+//   calling thread), so this is what makes the lower presets cheaper. A smaller render scale
+//   pays only well below 1: the stretching copy to the window is itself a textured full-screen
+//   pass, so Simple draws at full size straight into the window rather than at 0.75 and copy.
 // - Particles: multiplies every particle system's emission (rate and bursts).
 // - Filtering: how the window-sized image is sampled from a smaller target, and how interface
 //   atlases are to be sampled (nearest, linear, or linear with mipmaps).
@@ -47,9 +51,9 @@ inline constexpr int kQualityPresetCount = 6;
 inline constexpr int kDefaultQualityPreset = 3;  // Good: full resolution, nothing extra
 
 inline constexpr std::array<QualityPreset, kQualityPresetCount> kQualityPresets{{
-    {"Fastest", 0.50f, 0, 0, 0.0f, 0.60f, 0.25f, TextureFilter::Nearest},
-    {"Fast", 0.60f, 0, 0, 0.0f, 0.75f, 0.50f, TextureFilter::Nearest},
-    {"Simple", 0.75f, 0, 0, 0.0f, 0.90f, 0.75f, TextureFilter::Linear},
+    {"Fastest", 0.50f, 0, 0, 0.0f, 0.45f, 0.25f, TextureFilter::Nearest},
+    {"Fast", 0.60f, 0, 0, 0.0f, 0.55f, 0.50f, TextureFilter::Nearest},
+    {"Simple", 1.00f, 0, 0, 0.0f, 0.70f, 0.75f, TextureFilter::Linear},
     {"Good", 1.00f, 0, 0, 0.0f, 1.00f, 1.00f, TextureFilter::Linear},
     {"Beautiful", 1.00f, 0, 1024, 60.0f, 1.00f, 1.00f, TextureFilter::Mipmapped},
     {"Fantastic", 1.00f, 4, 2048, 120.0f, 1.00f, 1.00f, TextureFilter::Mipmapped},

@@ -212,11 +212,12 @@ TEST_F(GlEffectsTest, TheFastestPresetDrawsAtHalfResolution) {
     for (int y : {100, 300, 360, 500})
         for (int x = 0; x < kWidth; x += 2)
             ASSERT_EQ(At(x, y), At(x + 1, y)) << x << ", " << y;
-    for (int preset : {1, 2}) {
-        renderer->SetQualityPreset(preset);
-        Draw();
-        EXPECT_TRUE(renderer->LastStats().offscreen) << preset;
-    }
+    renderer->SetQualityPreset(1);
+    Draw();
+    EXPECT_TRUE(renderer->LastStats().offscreen);
+    renderer->SetQualityPreset(2);  // full size: straight into the window again
+    Draw();
+    EXPECT_FALSE(renderer->LastStats().offscreen);
 }
 
 // The box turned on its side has slanted edges: multisampling leaves blended pixels along them.

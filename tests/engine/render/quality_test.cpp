@@ -25,8 +25,9 @@ TEST(QualityPresetTable, EachPresetCostsMoreThanTheOneBelow) {
         EXPECT_GE(static_cast<int>(high.textureFilter), static_cast<int>(low.textureFilter));
         const bool dearer = high.renderScale > low.renderScale ||
                             high.msaaSamples > low.msaaSamples ||
-                            high.shadowMapSize > low.shadowMapSize;
-        EXPECT_TRUE(dearer) << "no per-pixel cost added over " << low.name;
+                            high.shadowMapSize > low.shadowMapSize ||
+                            high.drawDistanceScale > low.drawDistanceScale;
+        EXPECT_TRUE(dearer) << "nothing dearer than " << low.name;
     }
     EXPECT_EQ(kQualityPresets.front().name, "Fastest");
     EXPECT_EQ(kQualityPresets.back().name, "Fantastic");
@@ -69,7 +70,7 @@ TEST_F(QualityTest, DrawDistanceScalesTheFarClip) {
     renderer.SetQualityPreset(3);
     renderer.Render(scene, 1280, 720);
     EXPECT_EQ(renderer.LastFrame().items.size(), 1u);
-    renderer.SetQualityPreset(0);  // 60 m
+    renderer.SetQualityPreset(0);  // 45 m
     renderer.Render(scene, 1280, 720);
     EXPECT_TRUE(renderer.LastFrame().items.empty());
 }
