@@ -175,7 +175,9 @@ DroneModel Turbo() {  // a tube fuselage with four ducted fans
     nose.segments = 12;
     Append(m.trim, MakeCone(nose), {.position = {0.0f, 0.0f, 0.62f}, .rotation = kAlongZ});
     for (const Vec3& hub : m.rotors) {
-        Append(m.trim, Tube(0.3f, 0.12f, kPaint, 14), {.position = hub});
+        for (float y : {-0.04f, 0.04f})
+            Append(m.trim, Ring(0.31f, 0.045f),
+                   {.position = hub + Vec3{0, y, 0}, .rotation = kLying});
         Bar(m.body, {0.0f, 0.0f, hub.z * 0.6f}, hub, 0.07f, kPaint);
     }
     Append(m.details, Tube(0.12f, 0.05f, kMotor, 10),

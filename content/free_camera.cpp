@@ -23,6 +23,8 @@ void FreeCamera::SetUp() {
         SetEnabled(false);
         return;
     }
+    // No session will lift the loading cover: lift it to see the map.
+    if (engine::GameObject* cover = GetScene().Find("LoadingUzsklanda")) cover->SetActive(false);
     const engine::Vec3 forward = GetTransform().Forward();
     yaw_ = std::atan2(forward.x, forward.z) * 180.0f / engine::kPi;
     pitch_ = -std::asin(engine::Clamp(forward.y, -1.0f, 1.0f)) * 180.0f / engine::kPi;

@@ -1,7 +1,7 @@
 #pragma once
 // A free-flying camera for looking over a map before the flight code drives the cameras. It runs
 // only while "GameManager" carries no component (no session wired into the scene); otherwise it
-// switches itself off at set-up.
+// switches itself off at set-up. Running, it lifts the loading cover.
 //
 //   W S / A D      forward, back / left, right        R F or Space C   up, down
 //   arrows         turn and look up or down            mouse drag       look around

@@ -2,7 +2,11 @@
 
 #include "content/free_camera.h"
 #include "content/mesh_tools.h"
+#include "engine/audio/audio.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/post_process.h"
 #include "engine/render/render.h"
+#include "engine/ui/widgets.h"
 
 namespace velkor::content {
 namespace {
@@ -13,6 +17,21 @@ engine::Camera& AddCamera(engine::GameObject& object, const MapDefinition& map, 
     camera.clearColor = map.atmosphere.sky;
     camera.SetEnabled(enabled);
     return camera;
+}
+
+// The effect settings of a flight camera's volume; every effect starts off, and the session
+// switches each one by the stored graphics options.
+void AddVolume(engine::GameObject& camera, float focusDistance, float focusRange) {
+    auto& volume = camera.AddComponent<engine::PostProcessVolume>();
+    engine::PostProcessProfile& p = volume.profile;
+    p.ambientOcclusion.intensity = 0.6f;
+    p.ambientOcclusion.radius = 0.8f;
+    p.bloom.threshold = 0.8f;
+    p.bloom.intensity = 0.7f;
+    p.depthOfField.focusDistance = focusDistance;
+    p.depthOfField.focusRange = focusRange;
+    p.motionBlur.intensity = 0.35f;
+    p.grain.intensity = 0.05f;
 }
 
 engine::Mesh ArrowMesh() {
@@ -53,19 +72,22 @@ void BuildGameplayObjects(engine::Scene& scene, const MapDefinition& map,
     chase.GetTransform().SetPosition(gate.position - gate.direction * 40.0f + engine::kUp * 8.0f);
     chase.GetTransform().LookAt(gate.position + gate.direction * 60.0f);
     chase.AddComponent<FreeCamera>();
-    // Waits for engine/render: a post-processing volume (ambient occlusion, bloom, depth of
-    // field, motion blur, grain) here. Waits for engine/audio: the sound listener here.
+    AddVolume(chase, 30.0f, 400.0f);  // the drone sits about 30 m ahead; the far land softens
+    chase.AddComponent<engine::AudioListener>();
 
     engine::GameObject& arrow = scene.CreateObject("Arrow", &chase);
     arrow.SetTag("Arrow");
-    arrow.GetTransform().SetLocalPosition({0.0f, 1.4f, 6.0f});
+    // Low in the view, under the drone the camera follows.
+    arrow.GetTransform().SetLocalPosition({0.0f, -2.3f, 7.0f});
+    arrow.GetTransform().SetLocalScale(engine::Vec3{0.6f});
     arrow.AddComponent<engine::MeshRenderer>().mesh = engine::Share(ArrowMesh());
 
     engine::GameObject& onBoard = scene.CreateObject("Cam2");
     onBoard.SetTag("Cam2");
     onBoard.GetTransform().SetPosition(apron + Vec3{0.0f, 1.0f, -4.0f});
     AddCamera(onBoard, map, false).nearClip = 0.05f;
-    // Waits for engine/render and engine/audio: its post-processing volume and sound listener.
+    AddVolume(onBoard, 60.0f, 500.0f);
+    onBoard.AddComponent<engine::AudioListener>().SetEnabled(false);  // the chase camera hears
 
     engine::GameObject& end = scene.CreateObject("EndCamera");
     end.GetTransform().SetPosition(apron + Vec3{0.0f, 3.0f, -2.0f});
@@ -73,23 +95,48 @@ void BuildGameplayObjects(engine::Scene& scene, const MapDefinition& map,
 
     // --- Effects and sound -----------------------------------------------------------------
     engine::GameObject& effects = scene.CreateObject("Effects");
-    for (const char* name : {"ParticleSpark", "ParticleSmoke", "ParticleExplosion"}) {
+    const std::array<std::pair<const char*, engine::ParticleSystemDefinition>, 3> systems{{
+        {"ParticleSpark", engine::SparksDefinition()},
+        {"ParticleSmoke", engine::SmokeDefinition()},
+        {"ParticleExplosion", engine::ExplosionDefinition()},
+    }};
+    for (const auto& [name, definition] : systems) {
         engine::GameObject& particles = scene.CreateObject(name, &effects);
         particles.SetTag(name);
         particles.GetTransform().SetPosition(apron);
-        // Waits for engine/render: the particle system (play, stop, clear, is-playing).
+        particles.AddComponent<engine::ParticleSystem>(definition);
     }
-    scene.CreateObject("DroneRotors").GetTransform().SetPosition(apron);
-    // Waits for engine/audio: the rotor sound source here (looping), and the clips of the
-    // resource folder "Sounds" (success, game over, checkpoint) in the clip library.
+    // The rotors' hum; the session sets its pitch from the flight. The other clips of "Sounds"
+    // (success, game over, checkpoint) are loaded by the drone assembler.
+    engine::GameObject& rotors = scene.CreateObject("DroneRotors");
+    rotors.GetTransform().SetPosition(apron);
+    engine::ClipLibrary* clips = scene.Platform().Clips();
+    auto& hum =
+        rotors.AddComponent<engine::AudioSource>(clips ? clips->Find(engine::kRotorClip) : nullptr);
+    hum.loop = true;
+    hum.playOnStart = true;
+    hum.volume = 0.6f;
+    hum.pitch = 0.84f;  // the idle pitch
 
     // --- Interface layers ------------------------------------------------------------------
-    for (const char* name : {"Canvas", "CanvasSuccess", "CanvasPause", "CanvasFail"})
-        scene.CreateObject(name);
-    engine::GameObject& cover = scene.CreateObject("LoadingUzsklanda");
-    scene.CreateObject("LoadingText", &cover);
-    // Waits for engine/ui: Canvas, CanvasScaler and InputRaycaster on each layer; the cover's
-    // image and text.
+    // The HUD is shown; the three panels start hidden (canvas, scaler and raycaster off). Their
+    // contents come with the gameplay screens.
+    engine::CreateCanvas(scene, "Canvas", 0);
+    int order = 10;
+    for (const char* name : {"CanvasSuccess", "CanvasPause", "CanvasFail"}) {
+        engine::Canvas& panel = engine::CreateCanvas(scene, name, order++);
+        panel.SetEnabled(false);
+        panel.Object().GetComponent<engine::CanvasScaler>()->SetEnabled(false);
+        panel.Object().GetComponent<engine::InputRaycaster>()->SetEnabled(false);
+    }
+    // The loading cover stays over everything until the session hides it (or the calibration
+    // ends); "Uzsklanda" is a cover or screen.
+    engine::Canvas& layer = engine::CreateCanvas(scene, "LoadingLayer", 100);
+    engine::CreateImage(scene, layer.Object(), "LoadingUzsklanda", engine::RectDef::Fill(), "",
+                        {0.08f, 0.09f, 0.12f, 1.0f});
+    engine::CreateText(scene, *scene.Find("LoadingUzsklanda"), "LoadingText",
+                       engine::RectDef::At({0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 80.0f}), "Loading…",
+                       40);
 }
 
 }  // namespace velkor::content

@@ -2,19 +2,17 @@
 // The objects of a gameplay scene that the game's code finds by name or tag, besides the world:
 //
 //   "RenderSettings"        sun, ambient light and fog of the map
-//   "Main Camera"           tag "MainCamera": the chase camera (a FreeCamera until a session
-//                           is wired in); carries the "Arrow" (tag "Arrow") ahead of the view
-//   "Cam2"                  tag "Cam2": the on-board camera, off until chosen
+//   "Main Camera"           tag "MainCamera": the chase camera, with its post-processing volume
+//                           and the sound listener (a FreeCamera until a session is wired in);
+//                           carries the "Arrow" (tag "Arrow") ahead of the view
+//   "Cam2"                  tag "Cam2": the on-board camera, its volume and listener; off
 //   "EndCamera"             the end-screen camera, off until a panel shows
-//   "ParticleSpark", "ParticleSmoke", "ParticleExplosion"   tagged as named, under "Effects"
-//   "DroneRotors"           the rotor sound's object
+//   "ParticleSpark", "ParticleSmoke", "ParticleExplosion"   particle systems, tagged as named
+//   "DroneRotors"           the rotors' looping hum ("Sounds/rotor")
 //   "GameManager", "Internal"                               the managers' objects
-//   "Canvas", "CanvasSuccess", "CanvasPause", "CanvasFail"  the interface layers
-//   "LoadingUzsklanda" (loading cover) with "LoadingText"
-//
-// Waiting for engine modules (each spot is marked "Waits for" in gameplay_objects.cpp): the
-// cameras' post-processing volumes and sound listeners, the particle systems, the rotor sound
-// source and the "Sounds" clips, and the canvases' components.
+//   "Canvas", "CanvasSuccess", "CanvasPause", "CanvasFail"  the interface layers (the panels
+//                           start hidden; their contents come with the gameplay screens)
+//   "LoadingUzsklanda" (loading cover) with "LoadingText", on the top layer "LoadingLayer"
 
 #include "content/map_definition.h"
 #include "content/track_layout.h"

@@ -30,9 +30,14 @@ void BuildGameplayScene(engine::Scene& scene, const MapDefinition& map) {
     BuildObstacles(scene, map.obstacles, plan);
     BuildVegetation(scene, map.vegetation, plan, map.apron);
 
-    engine::MaterialLibrary materials;
-    RegisterContentMaterials(materials);
-    BuildDrones(scene, plan, map.apron, materials);
+    // The running game's library; a scene built without one (a test) gets its own.
+    engine::MaterialLibrary own;
+    engine::MaterialLibrary* materials = scene.Platform().Materials();
+    if (!materials) {
+        RegisterContentMaterials(own);
+        materials = &own;
+    }
+    BuildDrones(scene, plan, map.apron, *materials);
     const Vec3 apron{map.apron.x, ground.Height(map.apron.x, map.apron.y), map.apron.y};
     BuildGameplayObjects(scene, map, layouts[0], apron);
 }

@@ -40,7 +40,9 @@ MapDefinition MapA() {
     TerrainDefinition& t = map.terrain;
     t.seed = 0xA11CEu;
     t.baseHeight = 70.0f;
-    t.layers = {{1800.0f, 170.0f}, {700.0f, 80.0f}, {260.0f, 20.0f}, {90.0f, 5.0f}};
+    t.layers = {{1800.0f, 230.0f}, {700.0f, 120.0f}, {260.0f, 30.0f}, {90.0f, 6.0f}};
+    t.patchWavelength = 260.0f;
+    t.patchStrength = 0.12f;
     t.rimHeight = 260.0f;
     t.rimWidth = 700.0f;
     t.levelled = {{map.apron, 70.0f, 140.0f, 0.0f, true}};
@@ -59,9 +61,9 @@ MapDefinition MapA() {
 
     VegetationDefinition& v = map.vegetation;
     v.seed = 0xA2u;
-    v.treeCount = 2200;
+    v.treeCount = 3500;
     v.forestWavelength = 650.0f;
-    v.forestThreshold = 0.42f;
+    v.forestThreshold = 0.40f;
     v.treeLine = 210.0f;
     v.cornFields = 10;
     v.cornFieldSize = {100.0f, 64.0f};

@@ -39,7 +39,9 @@ MapDefinition MapB() {
     TerrainDefinition& t = map.terrain;
     t.seed = 0xB0B0u;
     t.baseHeight = 30.0f;
-    t.layers = {{1600.0f, 70.0f}, {600.0f, 28.0f}, {200.0f, 6.0f}};
+    t.layers = {{1600.0f, 90.0f}, {600.0f, 34.0f}, {200.0f, 7.0f}};
+    t.patchWavelength = 180.0f;
+    t.patchStrength = 0.2f;
     t.rimHeight = 140.0f;
     t.rimWidth = 650.0f;
     t.levelled = {{map.apron, 70.0f, 140.0f, 0.0f, true},
@@ -64,7 +66,7 @@ MapDefinition MapB() {
 
     VegetationDefinition& v = map.vegetation;
     v.seed = 0xB2u;
-    v.treeCount = 1300;
+    v.treeCount = 2000;
     v.forestWavelength = 450.0f;
     v.forestThreshold = 0.62f;
     v.treeLine = 160.0f;

@@ -45,6 +45,9 @@ struct TerrainDefinition {
     std::vector<engine::HeightColor> colorBands{};  // colour by height [white]
     Color rockColor{0.45f, 0.43f, 0.40f, 1.0f};     // on slopes steeper than rockSlope [grey]
     float rockSlope = 0.82f;  // surface normal's y below which the ground shows rock [0.82]
+    // Patches of lighter and darker ground (meadows, fields, scrub) over the height colours.
+    float patchWavelength = 300.0f;  // metres [300]
+    float patchStrength = 0.0f;      // brightness swing, 0 none ... 0.5 strong [0]
 };
 
 // --- Sky, sun and fog --------------------------------------------------------------------------

@@ -112,6 +112,15 @@ void BuildTerrain(engine::Scene& scene, const TerrainDefinition& d, const Height
     for (std::size_t v = 0; v < whole.positions.size(); ++v) {
         const float rock = SmoothStep(d.rockSlope, d.rockSlope - 0.12f, whole.normals[v].y);
         engine::Color& c = whole.colors[v];
+        const Vec3& p = whole.positions[v];
+        const float patch =
+            1.0f + d.patchStrength *
+                       (2.0f * ValueNoise(d.seed ^ 0x5EEDu, p.x, p.z, d.patchWavelength) - 1.0f);
+        const float hue = d.patchStrength *
+                          (ValueNoise(d.seed ^ 0xC0FEu, p.x, p.z, d.patchWavelength * 0.6f) - 0.5f);
+        c.r = c.r * patch * (1.0f + hue);
+        c.g = c.g * patch;
+        c.b = c.b * patch * (1.0f - hue);
         c.r += (d.rockColor.r - c.r) * rock;
         c.g += (d.rockColor.g - c.g) * rock;
         c.b += (d.rockColor.b - c.b) * rock;

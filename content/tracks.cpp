@@ -5,6 +5,7 @@
 
 #include "content/mesh_tools.h"
 #include "engine/physics/physics.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/render.h"
 #include "game/core/shared_types.h"
 
@@ -63,20 +64,6 @@ engine::Mesh GateMesh(int gate) {
     digits.up = {0.0f, 0.0f, 1.0f};
     digits.color = kDigits;
     Append(mesh, MakeDigits(digits), {.position = {0.0f, 0.0f, kGateRadius + 3.8f}});
-    return mesh;
-}
-
-engine::Mesh LineMesh(const TrackLayout& gates, const Color& color) {
-    engine::Mesh mesh;
-    for (int c = 0; c + 1 < kGatesPerTrack; ++c) {
-        const Vec3 a = gates[static_cast<std::size_t>(c)].position;
-        const Vec3 b = gates[static_cast<std::size_t>(c + 1)].position;
-        engine::BoxDefinition piece;
-        piece.size = {0.5f, 0.5f, glm::length(b - a)};
-        piece.color = color;
-        Append(mesh, engine::MakeBox(piece),
-               {.position = (a + b) * 0.5f, .rotation = engine::LookRotation(b - a)});
-    }
     return mesh;
 }
 
@@ -140,9 +127,11 @@ void BuildTracks(engine::Scene& scene, const std::array<TrackLayout, kTracksPerM
         }
         engine::GameObject& line = scene.CreateObject("TrackLine" + std::to_string(t), &track);
         line.SetTag("trackLine");
-        // Drawn as thin boxes until the renderer has lines.
-        line.AddComponent<engine::MeshRenderer>().mesh =
-            engine::Share(LineMesh(gates, kLineColors[static_cast<std::size_t>(t - 1)]));
+        auto& course = line.AddComponent<engine::LineRenderer>();
+        for (const GatePlacement& g : gates)
+            course.points.push_back(g.position);
+        course.width = 1.2f;
+        course.color = kLineColors[static_cast<std::size_t>(t - 1)];
 
         const Vec3 padAt = LandingPadPosition(gates, ground);
         float lowest = padAt.y, highest = padAt.y;

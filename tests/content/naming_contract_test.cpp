@@ -11,7 +11,12 @@
 #include "content/drones.h"
 #include "content/water.h"
 #include "content_fixture.h"
+#include "engine/audio/audio.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/post_process.h"
 #include "engine/render/render.h"
+#include "engine/ui/canvas.h"
 #include "game/core/shared_types.h"
 
 namespace content_test {
@@ -114,7 +119,13 @@ TEST_P(NamingContract, TracksHaveContainersLinesPadsAndOneArrow) {
         GameObject* line = One("TrackLine" + std::to_string(t));
         ASSERT_NE(line, nullptr);
         EXPECT_EQ(line->Tag(), "trackLine");
-        EXPECT_NE(line->GetComponent<engine::MeshRenderer>(), nullptr);
+        auto* course = line->GetComponent<engine::LineRenderer>();
+        ASSERT_NE(course, nullptr);
+        ASSERT_EQ(course->points.size(), 20u);
+        EXPECT_LT(
+            engine::Distance(course->points.front(),
+                             Scene().Find(velkor::GateObjectName(t, 1))->GetTransform().Position()),
+            1e-3f);
         GameObject* pad = One("Nusileidimas" + std::to_string(t));
         ASSERT_NE(pad, nullptr);
         EXPECT_EQ(pad->Tag(), "Nusileidimas");
@@ -223,18 +234,27 @@ TEST_P(NamingContract, TenDronesStandApartAndStayPutWhileTheSceneRuns) {
 }
 
 TEST_P(NamingContract, CamerasEffectsSoundsManagersAndLayers) {
-    GameObject* chase = Scene().FindWithTag("MainCamera");
-    ASSERT_NE(chase, nullptr);
-    EXPECT_NE(chase->GetComponent<engine::Camera>(), nullptr);
-    GameObject* onBoard = Scene().FindWithTag("Cam2");
-    ASSERT_NE(onBoard, nullptr);
-    EXPECT_NE(onBoard->GetComponent<engine::Camera>(), nullptr);
+    for (const char* tag : {"MainCamera", "Cam2"}) {
+        GameObject* camera = Scene().FindWithTag(tag);
+        ASSERT_NE(camera, nullptr) << tag;
+        EXPECT_NE(camera->GetComponent<engine::Camera>(), nullptr) << tag;
+        EXPECT_NE(camera->GetComponent<engine::PostProcessVolume>(), nullptr) << tag;
+        EXPECT_NE(camera->GetComponent<engine::AudioListener>(), nullptr) << tag;
+    }
     int cameras = 0;
     Scene().ForEachObject(
         [&](GameObject& o) { cameras += o.GetComponent<engine::Camera>() != nullptr; });
     EXPECT_GE(cameras, 3) << "chase, on-board and end-screen cameras";
-    for (const char* tag : {"ParticleSpark", "ParticleSmoke", "ParticleExplosion"})
-        EXPECT_EQ(Scene().FindAllWithTag(tag).size(), 1u) << tag;
+    for (const char* tag : {"ParticleSpark", "ParticleSmoke", "ParticleExplosion"}) {
+        const auto found = Scene().FindAllWithTag(tag);
+        ASSERT_EQ(found.size(), 1u) << tag;
+        EXPECT_NE(found[0]->GetComponent<engine::ParticleSystem>(), nullptr) << tag;
+    }
+    auto* hum = Scene().Find("DroneRotors")->GetComponent<engine::AudioSource>();
+    ASSERT_NE(hum, nullptr);
+    EXPECT_TRUE(hum->loop);
+    for (const char* layer : {"Canvas", "CanvasSuccess", "CanvasPause", "CanvasFail"})
+        EXPECT_NE(Scene().Find(layer)->GetComponent<engine::Canvas>(), nullptr) << layer;
     for (const char* name : {"DroneRotors", "GameManager", "Internal", "Canvas", "CanvasSuccess",
                              "CanvasPause", "CanvasFail", "LoadingUzsklanda", "LoadingText"})
         EXPECT_NE(One(name), nullptr) << name;

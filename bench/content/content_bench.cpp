@@ -1,0 +1,70 @@
+// Scene load time of each gameplay map (headless: the builder, then the first set-up pass that
+// builds every physics body), and frames per second of each map at each quality preset at
+// 1280 x 720 in an offscreen window, from the chase view behind gate 1 of track 1, every frame
+// stepped, drawn and shown as the game's loop does (the swap lets llvmpipe run at most a frame
+// ahead, so the rate over many frames is the drawing rate).
+//
+// Run: SDL_VIDEODRIVER=offscreen bench_content --benchmark_repetitions=5
+//          --benchmark_report_aggregates_only=true   (and again with LP_NUM_THREADS=2)
+// Quote the medians: the time of the load benchmarks, "fps" of the frame benchmarks.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "content/scenes.h"
+#include "map_stage.h"
+
+namespace {
+
+void BM_LoadMap(benchmark::State& state) {
+    content_bench::MapStage stage;
+    const int index = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        // A fresh scene and world each time, as at the game's first load of the map.
+        state.PauseTiming();
+        stage.Reset();
+        state.ResumeTiming();
+        stage.Load(index);
+        stage.scene->RunSetUps();
+        benchmark::DoNotOptimize(stage.scene->ObjectCount());
+    }
+    state.counters["objects"] = static_cast<double>(stage.scene->ObjectCount());
+    state.counters["bodies"] = static_cast<double>(stage.world->BodyCount());
+    state.counters["ms"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 1e-3,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LoadMap)
+    ->ArgName("scene")
+    ->Arg(velkor::content::kMapBScene)
+    ->Arg(velkor::content::kMapAScene)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_MapFrame(benchmark::State& state) {
+    content_bench::MapStage stage;
+    std::string error;
+    if (!stage.OpenWindow(error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    stage.Load(static_cast<int>(state.range(0)));
+    stage.renderer->SetQualityPreset(static_cast<int>(state.range(1)));
+    stage.Frame();
+    stage.ViewTrackStart(1);
+    for (int i = 0; i < 5; ++i)
+        stage.Frame();  // warm-up: uploads, targets
+    for (auto _ : state)
+        stage.Frame();
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_MapFrame)
+    ->ArgNames({"scene", "preset"})
+    ->ArgsProduct({{velkor::content::kMapBScene, velkor::content::kMapAScene}, {0, 1, 2, 3, 4, 5}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
