@@ -80,6 +80,7 @@ struct SessionOptions {
     int track = 3;
     int gold = 1000;
     engine::Vec3 start{0.0f, 50.0f, 0.0f};  // where the player's drone stands
+    bool messageProbe = true;               // the centre message animates as a MessageProbe
 };
 
 // The store values of a player who has played before.
@@ -186,7 +187,7 @@ inline SessionScene BuildSessionScene(engine::Scene& scene, const SessionOptions
     GameObject& gameplay = s.gameplay->Object();
     s.reward = &engine::CreateText(scene, gameplay, "RewardMessage", at, "");
     s.reward->Object().SetTag("RewardText");
-    s.message = &s.reward->Object().AddComponent<MessageProbe>();
+    if (o.messageProbe) s.message = &s.reward->Object().AddComponent<MessageProbe>();
     s.timer = &engine::CreateText(scene, gameplay, "TimeText", at, "--:--");
     s.timer->Object().SetTag("Timer");
     s.gold = &engine::CreateText(scene, gameplay, "GoldText", at, "");
