@@ -103,12 +103,13 @@ const void* At(std::size_t offset) {
     return reinterpret_cast<const void*>(offset);
 }
 
-// Uploads `records` into `buffer`, growing it when they do not fit.
+// Uploads `records` into `buffer`, growing it (to at least `room` records) when they do not fit.
 template <class Record>
-void Upload(GLuint buffer, const std::vector<Record>& records, std::size_t& capacity) {
+void Upload(GLuint buffer, const std::vector<Record>& records, std::size_t& capacity,
+            std::size_t room) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     if (records.size() > capacity) {
-        capacity = std::max(records.size(), capacity * 2);
+        capacity = std::max({records.size(), room, capacity * 2});
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity * sizeof(Record)), nullptr,
                      GL_DYNAMIC_DRAW);
     }
@@ -211,7 +212,7 @@ void Sprites::DrawLines(const FrameDraws& frame) {
         }
     }
     if (segments_.empty()) return;
-    Upload(lineBuffer_, segments_, lineCapacity_);
+    Upload(lineBuffer_, segments_, lineCapacity_, segments_.size());
     glUseProgram(lineProgram_);
     SetCommonUniforms(lineProgram_, frame);
     glDepthMask(GL_TRUE);
@@ -223,6 +224,11 @@ void Sprites::DrawLines(const FrameDraws& frame) {
 
 void Sprites::DrawParticles(const FrameDraws& frame) {
     // Blended smoke first, then the glows added on top; each kind in one draw.
+    // Room for every pool in full, so that a growing plume does not reallocate frame by frame.
+    std::size_t room = 0;
+    for (const ParticleSystem* system : frame.particles)
+        room += system->Capacity();
+    if (particles_.capacity() < room) particles_.reserve(room);
     particles_.clear();
     std::size_t blended = 0;
     for (int pass = 0; pass < 2; ++pass) {
@@ -240,7 +246,7 @@ void Sprites::DrawParticles(const FrameDraws& frame) {
         if (pass == 0) blended = particles_.size();
     }
     if (particles_.empty()) return;
-    Upload(particleBuffer_, particles_, particleCapacity_);
+    Upload(particleBuffer_, particles_, particleCapacity_, room);
     glUseProgram(particleProgram_);
     SetCommonUniforms(particleProgram_, frame);
     // The camera's right and up in the world: the first two rows of the view's rotation.

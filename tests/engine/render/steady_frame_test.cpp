@@ -41,7 +41,26 @@ protected:
             if (i % 7 == 0) r.Object().SetActive(false);
             if (i % 11 == 0) r.slot = engine::MaterialSlot::Accent;
         }
+        auto& line = scene.CreateObject("TrackLine1").AddComponent<engine::LineRenderer>();
+        line.points = {{-10, 0.1f, 0}, {0, 0.1f, 10}, {10, 0.1f, 0}};
+        engine::ParticleSystemDefinition smoke = engine::SmokeDefinition();
+        smoke.playOnStart = true;
+        engine::ParticleSystemDefinition sparks = engine::SparksDefinition();
+        sparks.looping = true;
+        sparks.playOnStart = true;
+        scene.CreateObject("smoke").AddComponent<engine::ParticleSystem>(smoke);
+        scene.CreateObject("sparks").AddComponent<engine::ParticleSystem>(sparks);
+        volume = &camera.Object().AddComponent<engine::PostProcessVolume>();
     }
+
+    // A frame as the game runs it: the particles move, then the renderer draws.
+    void Step() {
+        time.BeginFrame(1.0f / 60.0f);
+        scene.RunSetUps();
+        scene.RunUpdate();
+    }
+
+    engine::PostProcessVolume* volume = nullptr;
 
     // Allocations made by `frames` frames of `render` after three to warm up.
     template <class Render>
@@ -58,8 +77,14 @@ protected:
 TEST_F(SteadyFrameTest, NullRendererAllocatesNothing) {
     BuildScene();
     engine::NullRenderer renderer;
-    EXPECT_EQ(AllocationsOver(20, [&] { renderer.Render(scene, 1280, 720); }), 0u);
+    EXPECT_EQ(AllocationsOver(20,
+                              [&] {
+                                  Step();
+                                  renderer.Render(scene, 1280, 720);
+                              }),
+              0u);
     EXPECT_GT(renderer.LastFrame().items.size(), 100u);
+    EXPECT_EQ(renderer.LastFrame().particles.size(), 2u);
 }
 
 TEST_F(SteadyFrameTest, GlRendererAllocatesNothing) {
@@ -69,8 +94,34 @@ TEST_F(SteadyFrameTest, GlRendererAllocatesNothing) {
     auto renderer = engine::GlRenderer::Create(error);
     ASSERT_NE(renderer, nullptr) << error;
     BuildScene();
+    volume->SetEnabled(false);
     EXPECT_EQ(AllocationsOver(20, [&] { renderer->Render(scene, 1280, 720); }), 0u);
-    EXPECT_EQ(renderer->LastStats().drawCalls, 2);
+    EXPECT_EQ(renderer->LastStats().drawCalls, 3) << "two meshes and the line";
+
+    // Every preset, with every effect on and with none, once its targets and programs exist.
+    volume->SetEnabled(true);
+    for (bool effects : {false, true}) {
+        volume->profile.ambientOcclusion.enabled = effects;
+        volume->profile.bloom.enabled = effects;
+        volume->profile.depthOfField.enabled = effects;
+        volume->profile.motionBlur.enabled = effects;
+        volume->profile.grain.enabled = effects;
+        for (int preset = 0; preset < engine::kQualityPresetCount; ++preset) {
+            SCOPED_TRACE(preset);
+            renderer->SetQualityPreset(preset);
+            for (int warmUp = 0; warmUp < 10; ++warmUp) {
+                Step();  // the driver compiles its variants for what this preset draws
+                renderer->Render(scene, 1280, 720);
+            }
+            EXPECT_EQ(AllocationsOver(5,
+                                      [&] {
+                                          Step();
+                                          renderer->Render(scene, 1280, 720);
+                                      }),
+                      0u)
+                << (effects ? "every effect on" : "no effect");
+        }
+    }
 }
 
 // The counter itself works: a plain new is seen.
