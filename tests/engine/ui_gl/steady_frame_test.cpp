@@ -1,0 +1,83 @@
+// A steady interface frame costs the 2D pass nothing: with the draw list unchanged, drawing it
+// again sends nothing to the GPU and allocates nothing. This binary counts every operator new.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "counting_allocator.h"
+#include "ui_gl_fixture.h"
+
+// Under AddressSanitizer: Mesa's shader compiler (LLVM, loaded with the GL driver) keeps its own
+// binding of operator new, so a block it makes there can come back through the counting delete.
+// The sanitizer would call that a new/free mismatch; it is our counter's doing, not a fault.
+extern "C" const char* __asan_default_options() {
+    return "alloc_dealloc_mismatch=0";
+}
+
+namespace ui_gl_test {
+namespace {
+
+using engine::RectDef;
+using engine::Vec2;
+
+class SteadyFrame : public GlUiTest {
+protected:
+    void Build() {
+        engine::GameObject& c = engine::CreateCanvas(scene, "Canvas").Object();
+        engine::CreateImage(scene, c, "Panel", RectDef::Fill(40.0f), "panel",
+                            engine::Color{0.1f, 0.1f, 0.15f, 0.9f}, engine::ImageType::Sliced);
+        engine::CreateButton(scene, c, "Play", RectDef::At(Vec2{0.5f}, Vec2{0, 100}, Vec2{300, 80}),
+                             "Play Играть プレイ");
+        engine::CreateSlider(scene, c, "Slider", RectDef::At(Vec2{0.5f}, Vec2{0}, Vec2{400, 40}), 0,
+                             1, 0.3f);
+        engine::ScrollRect& list = engine::CreateScrollView(
+            scene, c, "List", RectDef::At(Vec2{0.5f}, Vec2{0, -180}, Vec2{400, 200}), 600.0f);
+        for (int i = 0; i < 6; ++i)
+            engine::CreateButton(scene, list.Content()->Object(), "Item",
+                                 RectDef{Vec2{0, 1}, Vec2{1, 1}, Vec2{0.5f, 1},
+                                         Vec2{0, -90.0f * static_cast<float>(i)}, Vec2{-10, 80}},
+                                 "Item");
+    }
+    // The game's frame, as far as the interface goes.
+    void DrawFrame() {
+        ui.BeginFrame(kWidth, kHeight);
+        scene.RunSetUps();
+        const engine::UiDrawList& list = ui.BuildDrawList();
+        Clear({0, 0, 0, 1});
+        renderer->Draw(list, kWidth, kHeight);
+    }
+};
+
+TEST_F(SteadyFrame, UploadsAndAllocatesNothing) {
+    REQUIRE_UI_FONTS();
+    Build();
+    for (int i = 0; i < 3; ++i)
+        DrawFrame();
+    const engine::GlUiRenderer::Stats warm = renderer->LastStats();
+    ASSERT_GT(warm.drawCalls, 0);
+    ASSERT_GT(warm.quads, 20);
+
+    const std::size_t before = velkor_test::AllocationCount();
+    for (int i = 0; i < 20; ++i)
+        DrawFrame();
+    EXPECT_EQ(velkor_test::AllocationCount() - before, 0u);
+    const engine::GlUiRenderer::Stats& steady = renderer->LastStats();
+    EXPECT_EQ(steady.atlasUploads, warm.atlasUploads);
+    EXPECT_EQ(steady.vertexUploads, warm.vertexUploads);
+    EXPECT_EQ(steady.bufferGrowths, warm.bufferGrowths);
+    EXPECT_EQ(steady.drawCalls, warm.drawCalls);
+    EXPECT_EQ(steady.quads, warm.quads);
+}
+
+// The counter itself works: a plain new is seen.
+TEST(SteadyFrameCounter, SeesAllocations) {
+    static std::uint8_t* volatile kept = nullptr;  // volatile: the pair must not be optimised out
+    const std::size_t before = velkor_test::AllocationCount();
+    kept = new std::uint8_t[64];
+    delete[] kept;
+    EXPECT_GT(velkor_test::AllocationCount() - before, 0u);
+}
+
+}  // namespace
+}  // namespace ui_gl_test
