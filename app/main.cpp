@@ -1,11 +1,14 @@
 // velkor: the game's executable.
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "content/scenes.h"
 #include "engine/app/application.h"
+#include "engine/automation/automation.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -24,6 +27,12 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Under the driver, standard output carries its answers and nothing else.
+    int answers = -1;
+    if (options.automation && (answers = engine::TakeOverStandardOutput()) < 0) {
+        std::fprintf(stderr, "velkor: standard output cannot be kept for the answers\n");
+        return 1;
+    }
     engine::Application::InstallSignalHandlers();
     engine::Application app(
         options, engine::SettingsStore::Open(engine::SettingsStore::DefaultFile(options.dataDir)));
@@ -41,5 +50,5 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    return app.Run();
+    return options.automation ? engine::RunAutomation(app, STDIN_FILENO, answers) : app.Run();
 }

@@ -2,7 +2,7 @@
 # is missing. Needs root or sudo the first time only.
 velkor_packages=(
     cmake ninja-build g++ pkg-config
-    libglm-dev libsqlite3-dev libbullet-dev libsdl2-dev libepoxy-dev libopenal-dev
+    libglm-dev libsqlite3-dev libbullet-dev libsdl2-dev libepoxy-dev libopenal-dev nlohmann-json3-dev
     libfreetype-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk libpng-dev
     libegl-mesa0 libgl1-mesa-dri  # EGL and llvmpipe: the offscreen window of tests and CI
     googletest libgtest-dev libbenchmark-dev

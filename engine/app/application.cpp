@@ -83,11 +83,37 @@ void Application::RunFrame(float seconds) {
     scene_.RunLateUpdate();
     scene_.EndFrame();
     sound_->Update(scene_, seconds);
-    const PixelSize size =
-        window_ ? window_->DrawableSize() : PixelSize{options_.screenWidth, options_.screenHeight};
+    const PixelSize size = ScreenSize();
     renderer_->Render(scene_, size.width, size.height);
     // What was fed for this frame has been seen: age it so the next frame's feed starts clean.
     input_.BeginFrame();
+}
+
+void Application::RunLoopFrame(float seconds) {
+    if (!window_) {
+        RunFrame(seconds);
+        return;
+    }
+    const WindowEvents events = window_->PollEvents(input_);
+    if (events.quitRequested) RequestQuit();
+    if (events.enteringBackground) store_->Save();
+    RunFrame(seconds);
+    window_->SwapBuffers();
+}
+
+PixelSize Application::ScreenSize() const {
+    return window_ ? window_->DrawableSize()
+                   : PixelSize{options_.screenWidth, options_.screenHeight};
+}
+
+bool Application::SetHeadlessScreenSize(PixelSize size) {
+    constexpr int kLargestSide = 16384;
+    if (window_ || size.width < 1 || size.height < 1 || size.width > kLargestSide ||
+        size.height > kLargestSide)
+        return false;
+    options_.screenWidth = size.width;
+    options_.screenHeight = size.height;
+    return true;
 }
 
 void Application::WriteScreenshot(const std::filesystem::path& file) {

@@ -57,11 +57,22 @@ public:
 
     // Runs one frame that lasted `seconds` with the input fed since the last frame.
     void RunFrame(float seconds);
+    // One turn of Run()'s loop for callers that pace the frames themselves (the automation
+    // driver): with a window, its events first (a close asks for a quit, going to the background
+    // saves the store), then the frame, then the picture shown; headless, just the frame.
+    void RunLoopFrame(float seconds);
     // Runs until a quit is asked for, a termination signal arrives, or the frame limit of the
     // options is reached. Headless runs advance by the fixed frame time as fast as they can; a
     // windowed run takes the window's events before each frame and is paced by the display (or
     // by the clock without vsync). Returns the process exit code.
     int Run();
+
+    // The size frames are drawn at: the window's drawable size, or headless the screen size of
+    // the options until SetHeadlessScreenSize changes it.
+    PixelSize ScreenSize() const;
+    // Headless runs only (a window's size is the window's): false with a window, or for a side
+    // outside 1 ... 16384.
+    bool SetHeadlessScreenSize(PixelSize size);
 
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const;

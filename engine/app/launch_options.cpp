@@ -47,6 +47,8 @@ ParsedLaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments
             o.showVersion = true;
         } else if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--automation") {
+            o.automation = true;
         } else if (arg == "--fullscreen") {
             o.fullscreen = true;
         } else if (arg == "--windowed") {
@@ -90,6 +92,8 @@ ParsedLaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments
             return fail("unknown option '" + arg + "' (try --help)");
         }
     }
+    if (o.automation && o.frames)
+        return fail("--automation runs frames as its commands ask; leave out --frames");
     if (!o.screenshot.empty() && (!o.frames || o.headless))
         return fail(
             "--screenshot needs --frames N and a window (SDL_VIDEODRIVER=offscreen "
@@ -110,6 +114,9 @@ std::string LaunchOptionsHelp(const std::string& programName) {
            "  --data-dir DIR      keep the save in DIR instead of the default data folder\n"
            "  --seed N            seed the random source (runs with the same seed repeat)\n"
            "  --screenshot FILE   with --frames N: write the last frame to FILE as PNG\n"
+           "  --automation        take JSON commands on standard input, one a line, and answer\n"
+           "                      each on standard output; time moves only when a command\n"
+           "                      asks for frames (see docs/automation.md)\n"
            "  --fullscreen        start in desktop full screen\n"
            "  --windowed          start in a window (the default)\n"
            "  --screensize WxH    window size in pixels (default 1280x720)\n";

@@ -13,6 +13,7 @@ struct LaunchOptions {
     bool showHelp = false;
     bool showVersion = false;
     bool headless = false;               // no window, no sound; fixed frame time
+    bool automation = false;             // JSON commands on stdin steer the frames (--automation)
     std::optional<std::int64_t> frames;  // stop after this many frames
     int scene = 0;                       // scene index to start in
     std::filesystem::path dataDir;       // empty: the default data folder

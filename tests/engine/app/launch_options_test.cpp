@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -19,6 +22,19 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_TRUE(o.fullscreen);
     EXPECT_EQ(o.screenWidth, 800);
     EXPECT_EQ(o.screenHeight, 600);
+}
+
+TEST(LaunchOptions, AutomationGoesWithOrWithoutAWindow) {
+    for (const bool headless : {false, true}) {
+        std::vector<std::string> arguments{"--automation", "--scene", "1"};
+        if (headless) arguments.push_back("--headless");
+        const auto parsed = ParseLaunchOptions(arguments);
+        ASSERT_EQ(parsed.error, "");
+        EXPECT_TRUE(parsed.options.automation);
+        EXPECT_EQ(parsed.options.headless, headless);
+        EXPECT_EQ(parsed.options.scene, 1);
+    }
+    EXPECT_NE(LaunchOptionsHelp("velkor").find("--automation"), std::string::npos);
 }
 
 TEST(LaunchOptions, DefaultsWithoutArguments) {
@@ -50,6 +66,7 @@ TEST(LaunchOptions, RejectsBadArgumentsWithAMessageNamingTheOption) {
         {{"--screensize", "0x600"}, "--screensize"},
         {{"--screensize", "800x600x2"}, "--screensize"},
         {{"--bogus"}, "--bogus"},
+        {{"--automation", "--frames", "10"}, "--automation"},
     };
     for (const Case& c : cases) {
         const auto parsed = ParseLaunchOptions(c.arguments);
