@@ -122,7 +122,9 @@ Mesh MakeDigits(const DigitsDefinition& d) {
     const Quat basis = glm::quat_cast(glm::mat3(across, up, normal));
     for (std::size_t i = 0; i < text.size(); ++i) {
         const std::uint8_t bits = kSegments[static_cast<std::size_t>(text[i] - '0')];
-        const float left = -total * 0.5f + static_cast<float>(i) * (w + gap);
+        // A "1" lights only its right-hand segments: move it over so it sits in its cell's middle.
+        const float shift = text[i] == '1' ? -w * 0.5f : 0.0f;
+        const float left = -total * 0.5f + static_cast<float>(i) * (w + gap) + shift;
         // Each segment: centre (u, v) in the digit's plane and its extent along u and v.
         const std::array<std::array<float, 4>, 7> segments{{
             {left + w * 0.5f, h, w, d.stroke},

@@ -24,6 +24,7 @@ struct LoadedMap {
     }
     // One frame in the main loop's order, with `steps` physics steps.
     void Frame(int steps = 1) {
+        time.BeginFrame(1.0f / 60.0f);
         scene.RunSetUps();
         for (int i = 0; i < steps; ++i) {
             time.BeginPhysicsStep();
