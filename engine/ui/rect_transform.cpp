@@ -18,12 +18,6 @@ const Canvas* RootCanvasOn(const GameObject& object) {
 
 }  // namespace
 
-float ScreenAngle(const Quat& rotation) {
-    const Vec3 right = Rotate(rotation, kRight);
-    if (right.x == 0.0f && right.y == 0.0f) return 0.0f;
-    return std::atan2(right.y, right.x) * (180.0f / kPi);
-}
-
 // --- Anchoring ---------------------------------------------------------------------------------
 
 void RectTransform::SetAnchorMin(Vec2 anchor) {
@@ -73,6 +67,27 @@ void RectTransform::Stretch() {
     SetAnchoredPosition(Vec2{0.0f});
 }
 
+// --- Turn and scale ----------------------------------------------------------------------------
+
+void RectTransform::SetLocalAngle(float degrees) {
+    if (!std::isfinite(degrees)) return;
+    degrees = Repeat(degrees, 360.0f);
+    if (degrees == angle_) return;
+    angle_ = degrees;
+    Changed();
+}
+
+void RectTransform::Rotate(float degrees) {
+    SetLocalAngle(angle_ + degrees);
+}
+
+void RectTransform::SetLocalScale(const Vec3& scale) {
+    if (!std::isfinite(scale.x) || !std::isfinite(scale.y) || !std::isfinite(scale.z)) return;
+    if (scale == scale_) return;
+    scale_ = scale;
+    Changed();
+}
+
 // --- Placement ---------------------------------------------------------------------------------
 
 RectTransform::Placement RectTransform::PlaceIn(const Rect& parentRect) const {
@@ -87,10 +102,7 @@ RectTransform::Placement RectTransform::PlaceIn(const Rect& parentRect) const {
 }
 
 Affine2 RectTransform::LocalAffine(const Placement& placement) const {
-    const Transform& t = GetTransform();
-    const Vec3 scale = t.LocalScale();
-    return Affine2::Make(placement.pivotInParent, ScreenAngle(t.LocalRotation()),
-                         Vec2{scale.x, scale.y});
+    return Affine2::Make(placement.pivotInParent, angle_, Vec2{scale_.x, scale_.y});
 }
 
 RectTransform* RectTransform::ParentRect() const {

@@ -1,10 +1,11 @@
 #pragma once
 // Where a user-interface object sits: a rectangle anchored in its parent's rectangle.
 //
-// Every object of a canvas carries a RectTransform; the object's Transform supplies only the
-// turn about z (its local rotation) and the scale (its local scale, x and y), so animations that
-// rotate or scale an object work as they do in the 3D scene. The Transform's position is not
-// used: a UI object is placed by its anchors, pivot, anchored position and size delta.
+// Every object of a canvas carries a RectTransform, and for a UI object it is the transform:
+// it places the object (anchors, pivot, anchored position, size delta), turns it about its
+// pivot (the angle, counter-clockwise on the screen, as a turn about z) and scales it (the
+// reward and prize-wheel animations). The object's scene Transform is not used by the
+// interface; turn and scale UI objects here, where the UI system notices at once.
 //
 // The arithmetic, in canvas units (pixels divided by the canvas scale factor s):
 //   anchor box    = parent rect's min + anchorMin * parent size  ...  anchorMax likewise
@@ -28,6 +29,7 @@ class Canvas;
 class RectTransform final : public UiComponent {
 public:
     UiChange ChangeKind() const override { return UiChange::Layout; }
+    bool ChangesOwnSubtreeOnly() const override { return true; }
 
     // --- Anchoring (canvas units) --------------------------------------------------------------
     Vec2 AnchorMin() const { return anchorMin_; }                // [0.5, 0.5]
@@ -45,6 +47,13 @@ public:
     void SetSize(Vec2 size);
     // Fills the parent: anchors (0, 0) to (1, 1), no size delta, no offset.
     void Stretch();
+
+    // --- Turn and scale (about the pivot; children turn and scale along) ------------------------
+    float LocalAngle() const { return angle_; }  // degrees about z, in [0, 360) [0]
+    void SetLocalAngle(float degrees);
+    void Rotate(float degrees);                 // adds to the angle
+    Vec3 LocalScale() const { return scale_; }  // z is kept but unused [1, 1, 1]
+    void SetLocalScale(const Vec3& scale);
 
     // --- Computed from the chain -----------------------------------------------------------------
     Rect LocalRect() const;  // own rect around its pivot, canvas units
@@ -65,7 +74,7 @@ public:
         Rect rect;                 // own rect around the pivot
     };
     Placement PlaceIn(const Rect& parentRect) const;
-    // Pivot translation, then the object's turn about z, then its x and y scale.
+    // Pivot translation, then the turn, then the x and y scale.
     Affine2 LocalAffine(const Placement& placement) const;
 
 private:
@@ -81,9 +90,8 @@ private:
     Vec2 pivot_{0.5f, 0.5f};
     Vec2 anchoredPosition_{0.0f, 0.0f};
     Vec2 sizeDelta_{100.0f, 100.0f};
+    float angle_ = 0.0f;
+    Vec3 scale_{1.0f, 1.0f, 1.0f};
 };
-
-// The z turn of a rotation as seen on the screen, degrees counter-clockwise.
-float ScreenAngle(const Quat& rotation);
 
 }  // namespace engine

@@ -27,7 +27,7 @@ Vec4 ClipOf(const Rect& r) {
 }
 
 // Appends the quad of `local` (own canvas units) unless it falls wholly outside the clip.
-void AddQuad(UiDrawList& list, const UiNode& node, const Rect& local, Vec2 uv0, Vec2 uv1,
+void AddQuad(std::vector<UiQuad>& out, const UiNode& node, const Rect& local, Vec2 uv0, Vec2 uv1,
              Color tint, UiAtlas atlas, Vec2 offset = Vec2{0.0f}) {
     UiQuad q;
     q.corners[0] = node.world.Apply(local.min) + offset;
@@ -45,7 +45,7 @@ void AddQuad(UiDrawList& list, const UiNode& node, const Rect& local, Vec2 uv0, 
     q.tint = tint;
     q.clip = ClipOf(node.clip);
     q.atlas = atlas;
-    list.quads.push_back(q);
+    out.push_back(q);
 }
 
 // Texel rect -> atlas coordinates at the bottom-left and top-right corners.
@@ -88,6 +88,12 @@ VerticalAlign VerticalOf(TextAnchor a) {
 
 }  // namespace
 
+std::uint8_t UiSystem::State::HitFlagsOf(const UiNode& n, bool layerTakesInput) const {
+    const bool target = (n.image && n.image->Enabled() && n.image->RaycastTarget()) ||
+                        (n.text && n.text->Enabled() && n.text->RaycastTarget());
+    return static_cast<std::uint8_t>((target ? 1 : 0) | (layerTakesInput ? 2 : 0));
+}
+
 void UiSystem::State::Emit() {
     const Bitmap& glyphAtlas = resources.Fonts().Atlas().Image();
     // A glyph drawn for the first time may grow the atlas and change every glyph's atlas
@@ -97,23 +103,26 @@ void UiSystem::State::Emit() {
         const int width = glyphAtlas.width, height = glyphAtlas.height;
         const std::uint32_t epoch = resources.Fonts().Epoch();
         drawList.quads.clear();
-        raycastTargets.clear();
+        drawOrder.clear();
         expandedDropdowns.clear();
+        quadBegin.assign(nodes.size(), 0);
+        quadCount.assign(nodes.size(), 0);
+        hitFlags.assign(nodes.size(), 0);
         for (const UiLayer& layer : layers) {
             const auto head = static_cast<std::size_t>(layer.node);
             const auto end = static_cast<std::size_t>(nodes[head].end);
             const bool takesInput = nodes[head].raycaster && nodes[head].raycaster->Enabled();
             for (std::size_t i = head; i < end; ++i) {
                 UiNode& n = nodes[i];
-                const bool nestedLayer = i != head && n.canvas && n.canvas->OverrideSorting();
-                if (!n.visible || nestedLayer) {
+                if (!n.visible || (i != head && n.headsLayer)) {
                     i = static_cast<std::size_t>(n.end) - 1;
                     continue;
                 }
-                EmitNode(n);
-                const bool target = (n.image && n.image->Enabled() && n.image->RaycastTarget()) ||
-                                    (n.text && n.text->Enabled() && n.text->RaycastTarget());
-                if (target && takesInput) raycastTargets.push_back(static_cast<int>(i));
+                drawOrder.push_back(static_cast<int>(i));
+                quadBegin[i] = static_cast<std::uint32_t>(drawList.quads.size());
+                EmitNode(n, drawList.quads);
+                quadCount[i] = static_cast<std::uint32_t>(drawList.quads.size()) - quadBegin[i];
+                hitFlags[i] = HitFlagsOf(n, takesInput);
                 if (n.dropdown && n.dropdown->IsExpanded())
                     expandedDropdowns.push_back(static_cast<int>(i));
             }
@@ -122,17 +131,101 @@ void UiSystem::State::Emit() {
             resources.Fonts().Epoch() == epoch)
             break;
     }
+    BuildHitList();
     drawList.screenWidth = static_cast<int>(screen.x);
     drawList.screenHeight = static_cast<int>(screen.y);
     ++drawList.version;
 }
 
-void UiSystem::State::EmitNode(UiNode& n) {
-    if (n.image && n.image->Enabled()) EmitImage(n);
-    if (n.text && n.text->Enabled()) EmitText(n);
+void UiSystem::State::Mark(int node) {
+    if (node < 0 || marked[static_cast<std::size_t>(node)]) return;
+    markedList.push_back(node);
+    marked[static_cast<std::size_t>(node)] = static_cast<int>(markedList.size());
 }
 
-void UiSystem::State::EmitImage(UiNode& n) {
+// Draws the marked nodes again into the standing list: in place when each keeps its number of
+// quads, otherwise by putting the list together again from the old quads and the new.
+bool UiSystem::State::EmitNodes() {
+    const Bitmap& glyphAtlas = resources.Fonts().Atlas().Image();
+    const int width = glyphAtlas.width, height = glyphAtlas.height;
+    const std::uint32_t epoch = resources.Fonts().Epoch();
+    bool sameCounts = true;
+    scratch.clear();
+    markedStart.assign(markedList.size(), 0);
+    markedCount.assign(markedList.size(), 0);
+    for (std::size_t m = 0; m < markedList.size(); ++m) {
+        const auto node = static_cast<std::size_t>(markedList[m]);
+        UiNode& n = nodes[node];
+        if (!n.visible) continue;
+        ++stats.nodeEmits;
+        markedStart[m] = static_cast<std::uint32_t>(scratch.size());
+        EmitNode(n, scratch);
+        markedCount[m] = static_cast<std::uint32_t>(scratch.size()) - markedStart[m];
+        sameCounts = sameCounts && markedCount[m] == quadCount[node];
+        const std::uint8_t flags = HitFlagsOf(n, (hitFlags[node] & 2) != 0);
+        if (flags != hitFlags[node]) hitListStale = true;
+        hitFlags[node] = flags;
+    }
+    if (glyphAtlas.width != width || glyphAtlas.height != height ||
+        resources.Fonts().Epoch() != epoch)
+        return false;  // every glyph's atlas coordinates moved
+
+    const auto newQuads = [&](std::size_t m) {
+        return scratch.begin() + static_cast<std::ptrdiff_t>(markedStart[m]);
+    };
+    if (sameCounts) {
+        for (std::size_t m = 0; m < markedList.size(); ++m) {
+            const auto node = static_cast<std::size_t>(markedList[m]);
+            std::copy_n(newQuads(m), markedCount[m], drawList.quads.begin() + quadBegin[node]);
+        }
+    } else {
+        spare.clear();
+        for (const int k : drawOrder) {
+            const auto node = static_cast<std::size_t>(k);
+            const auto begin = static_cast<std::uint32_t>(spare.size());
+            if (const int slot = marked[node]; slot > 0) {
+                const auto m = static_cast<std::size_t>(slot - 1);
+                spare.insert(spare.end(), newQuads(m), newQuads(m) + markedCount[m]);
+                quadCount[node] = markedCount[m];
+            } else {
+                const auto old = drawList.quads.begin() + quadBegin[node];
+                spare.insert(spare.end(), old, old + quadCount[node]);
+            }
+            quadBegin[node] = begin;
+        }
+        drawList.quads.swap(spare);
+    }
+    ++drawList.version;
+    return true;
+}
+
+Rect UiSystem::State::HitBounds(const UiNode& n) const {
+    const Vec2 a = n.world.Apply(n.local.min),
+               b = n.world.Apply(Vec2{n.local.max.x, n.local.min.y});
+    const Vec2 c = n.world.Apply(n.local.max),
+               d = n.world.Apply(Vec2{n.local.min.x, n.local.max.y});
+    const Rect bounds{glm::min(glm::min(a, b), glm::min(c, d)),
+                      glm::max(glm::max(a, b), glm::max(c, d))};
+    return Intersect(bounds, n.clip);
+}
+
+void UiSystem::State::BuildHitList() {
+    hitList.clear();
+    hitSlot.assign(nodes.size(), -1);
+    for (const int k : drawOrder) {
+        const auto node = static_cast<std::size_t>(k);
+        if (hitFlags[node] != 3) continue;
+        hitSlot[node] = static_cast<int>(hitList.size());
+        hitList.push_back(UiHitEntry{HitBounds(nodes[node]), k});
+    }
+}
+
+void UiSystem::State::EmitNode(UiNode& n, std::vector<UiQuad>& out) {
+    if (n.image && n.image->Enabled()) EmitImage(n, out);
+    if (n.text && n.text->Enabled()) EmitText(n, out);
+}
+
+void UiSystem::State::EmitImage(UiNode& n, std::vector<UiQuad>& out) {
     Image& image = *n.image;
     SpriteLibrary& sprites = resources.Sprites();
     if (image.spriteGeneration_ != sprites.Generation()) {
@@ -157,19 +250,19 @@ void UiSystem::State::EmitImage(UiNode& n) {
     if (image.spriteId_ == sprites.White()) {  // a plain block: the picture's middle texels
         BlockUv(sprite.block, atlas, 0.375f, 0.375f, 0.625f, 0.625f, uv0, uv1);
         if (image.type_ == ImageType::Filled) rect.max.x = rect.min.x + rect.Size().x * image.fill_;
-        if (rect.Size().x > 0.0f) AddQuad(drawList, n, rect, uv0, uv1, tint, UiAtlas::Sprites);
+        if (rect.Size().x > 0.0f) AddQuad(out, n, rect, uv0, uv1, tint, UiAtlas::Sprites);
         return;
     }
     switch (image.type_) {
         case ImageType::Simple:
             BlockUv(sprite.block, atlas, 0, 0, 1, 1, uv0, uv1);
-            AddQuad(drawList, n, rect, uv0, uv1, tint, UiAtlas::Sprites);
+            AddQuad(out, n, rect, uv0, uv1, tint, UiAtlas::Sprites);
             return;
         case ImageType::Filled:
             if (image.fill_ <= 0.0f) return;
             rect.max.x = rect.min.x + rect.Size().x * image.fill_;
             BlockUv(sprite.block, atlas, 0, 0, image.fill_, 1, uv0, uv1);
-            AddQuad(drawList, n, rect, uv0, uv1, tint, UiAtlas::Sprites);
+            AddQuad(out, n, rect, uv0, uv1, tint, UiAtlas::Sprites);
             return;
         case ImageType::Sliced:
             break;
@@ -192,8 +285,8 @@ void UiSystem::State::EmitImage(UiNode& n) {
         for (int col = 0; col < 3; ++col) {
             if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) continue;
             BlockUv(sprite.block, atlas, us[col], vs[row], us[col + 1], vs[row + 1], uv0, uv1);
-            AddQuad(drawList, n, Rect{Vec2{xs[col], ys[row]}, Vec2{xs[col + 1], ys[row + 1]}}, uv0,
-                    uv1, tint, UiAtlas::Sprites);
+            AddQuad(out, n, Rect{Vec2{xs[col], ys[row]}, Vec2{xs[col + 1], ys[row + 1]}}, uv0, uv1,
+                    tint, UiAtlas::Sprites);
         }
     }
 }
@@ -254,7 +347,7 @@ void UiSystem::State::ShapeText(UiNode& n) {
     text.laidOutFor_ = wanted;
 }
 
-void UiSystem::State::EmitText(UiNode& n) {
+void UiSystem::State::EmitText(UiNode& n, std::vector<UiQuad>& out) {
     ShapeText(n);
     Text& text = *n.text;
     const TextLayout& layout = text.layout_;
@@ -276,7 +369,7 @@ void UiSystem::State::EmitText(UiNode& n) {
             Vec2{static_cast<float>(g.block.width), static_cast<float>(g.block.height)} * toUnits;
         Vec2 uv0, uv1;
         BlockUv(g.block, atlas, 0, 0, 1, 1, uv0, uv1);
-        AddQuad(drawList, n, Rect{min, max}, uv0, uv1, text.color_, UiAtlas::Glyphs, offset);
+        AddQuad(out, n, Rect{min, max}, uv0, uv1, text.color_, UiAtlas::Glyphs, offset);
     }
     if (text.caret_) {
         const float width = std::max(1.0f, std::round(text.key_.pixelSize / 16.0f));
@@ -285,7 +378,7 @@ void UiSystem::State::EmitText(UiNode& n) {
         const Sprite& white = resources.Sprites().Get(resources.Sprites().White());
         Vec2 uv0, uv1;
         BlockUv(white.block, resources.Sprites().Image(), 0.375f, 0.375f, 0.625f, 0.625f, uv0, uv1);
-        AddQuad(drawList, n, Rect{min, max}, uv0, uv1, text.color_, UiAtlas::Sprites, offset);
+        AddQuad(out, n, Rect{min, max}, uv0, uv1, text.color_, UiAtlas::Sprites, offset);
     }
 }
 

@@ -53,10 +53,11 @@ bool IsUnder(const GameObject* object, const GameObject* ancestor) {
 }  // namespace
 
 int UiSystem::State::HitTest(Vec2 point) const {
-    for (auto k = raycastTargets.size(); k-- > 0;) {
-        const UiNode& n = nodes[static_cast<std::size_t>(raycastTargets[k])];
-        if (!n.clip.Contains(point)) continue;
-        if (n.local.Contains(n.toLocal.Apply(point))) return raycastTargets[k];
+    for (auto k = hitList.size(); k-- > 0;) {
+        const UiHitEntry& entry = hitList[k];
+        if (!entry.bounds.Contains(point)) continue;
+        const UiNode& n = nodes[static_cast<std::size_t>(entry.node)];
+        if (n.local.Contains(n.toLocal.Apply(point))) return entry.node;
     }
     return -1;
 }

@@ -4,13 +4,22 @@
 //
 // Nodes are kept in pre-order (a node's subtree is [index, end)), so children and later siblings
 // come after their parent and earlier siblings: drawing goes forwards, hit-testing backwards.
-// A node's objects and components are touched only after its handle has been checked in this
-// refresh, and never inside the subtree of an inactive node, so nothing freed is ever read.
+//
+// Nothing is polled per object. Changes arrive in the change sink that every known UI component
+// shares: widget setters queue their component, the scene reports SetActive, SetEnabled and
+// Destroy through the watcher, and new objects change the scene's object count. A refresh with
+// nothing queued and the same count, screen and atlases returns at once; one with a few queued
+// components lays out again only the subtrees of changed rects and draws again only the nodes
+// concerned, patching the draw list in place. Objects are freed only at the end of a frame
+// (after Destroy, which the watcher reports) or by a scene load (which leaves the root
+// canvases' handles stale): both are noticed before any node or queued component is read.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene_observer.h"
 #include "engine/ui/affine2.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/ui_component.h"
@@ -42,11 +51,9 @@ struct UiNode {
     ScrollRect* scroll = nullptr;
     Dropdown* dropdown = nullptr;
     Selectable* tintedBy = nullptr;  // whose state tints this node's image
-    int parent = -1, firstChild = -1, nextSibling = -1, end = 0;
-    std::uint32_t componentCount = 0, childCount = 0;
-    std::uint32_t stampBegin = 0, stampEnd = 0;
-    std::uint32_t transformVersion = 0;
-    bool alive = false;  // active itself and not being destroyed, when last stamped
+    int tintNode = -1;               // a selectable's target image's node
+    int parent = -1, end = 0;
+    bool headsLayer = false;  // a root canvas, or a nested one sorting on its own
 
     // Laid out:
     bool visible = false;
@@ -57,11 +64,10 @@ struct UiNode {
     float scale = 1.0f;  // the canvas scale factor s
 };
 
-struct UiStamp {
-    UiComponent* component = nullptr;
-    std::uint32_t version = 0;
-    bool enabled = false;
-    UiChange kind = UiChange::Content;
+// A raycast target in draw order: its screen bounds first, for a quick rejection.
+struct UiHitEntry {
+    Rect bounds;
+    int node = 0;
 };
 
 struct UiLayer {
@@ -71,27 +77,56 @@ struct UiLayer {
 };
 
 struct UiSystem::State {
-    enum class Dirty { None, Content, Layout, Structure };
+    enum class Dirty { None, Some, Everything, Structure };
 
-    State(Scene& s, UiResources& r, UiSystem::Stats& st) : scene(s), resources(r), stats(st) {}
+    State(Scene& s, UiResources& r, UiSystem::Stats& st);
+    ~State();
 
     Dirty Validate() const;
     void Rebuild();
-    void LayOut();
+    void LayOut();                 // every node
+    void LayOutSubtree(int node);  // a node whose parent is laid out, and everything under it
     bool SyncScrollViews();
-    void Emit();
+    void Emit();       // the whole draw list
+    bool EmitNodes();  // only the marked nodes; false when it must be done whole
+    void BuildHitList();
+    Rect HitBounds(const UiNode& node) const;
+    void UpdateSome();  // the queued components' subtrees and nodes
     void Restamp();
+    bool IsUiOrAboveACanvas(const GameObject& object) const;
     int HitTest(Vec2 point) const;  // node index, or -1
 
     Scene& scene;
     UiResources& resources;
     UiSystem::Stats& stats;
 
+    // The scene's reports of SetActive, SetEnabled and Destroy.
+    struct Watcher final : SceneObserver {
+        State* state = nullptr;
+        void OnActiveChanged(GameObject& object) override;
+        void OnEnabledChanged(Component& component) override;
+        void OnDestroying(GameObject& object) override;
+    };
+
+    std::shared_ptr<UiChangeSink> sink = std::make_shared<UiChangeSink>();
+    Watcher watcher;
     std::vector<UiNode> nodes;
-    std::vector<UiStamp> stamps;
     std::vector<UiLayer> layers;         // sorted bottom to top
-    std::vector<int> raycastTargets;     // node indices, bottom to top
+    std::vector<int> drawOrder;          // visible nodes, bottom to top
+    std::vector<UiHitEntry> hitList;     // raycast targets, bottom to top
     std::vector<int> expandedDropdowns;  // node indices
+    std::vector<int> scrollNodes;        // nodes with a scroll view
+    // Per node, compact: where its quads are in the draw list, whether it takes touches.
+    std::vector<std::uint32_t> quadBegin, quadCount;
+    std::vector<std::uint8_t> hitFlags;  // 1: a raycast target; 2: its layer takes input
+    std::vector<int> hitSlot;            // its entry in hitList, or -1
+    std::vector<int> marked;             // 1 + its place in markedList; 0: not marked
+    std::vector<int> markedList;         // nodes to draw again
+    std::vector<std::uint32_t> markedStart, markedCount;  // their new quads in `scratch`
+    bool hitListStale = false;
+    std::vector<UiComponent*> processing;  // the queue being worked through
+    std::vector<int> pendingRects;
+    std::vector<UiQuad> scratch, spare;
     std::vector<GameObject*> rootObjects;
     UiDrawList drawList;
 
@@ -104,10 +139,13 @@ struct UiSystem::State {
 
 private:
     int AddNode(GameObject& object, int parent);
-    void EmitNode(UiNode& node);
-    void EmitImage(UiNode& node);
-    void EmitText(UiNode& node);
+    void LayOutNode(std::size_t index);
+    void Mark(int node);
+    void EmitNode(UiNode& node, std::vector<UiQuad>& out);
+    void EmitImage(UiNode& node, std::vector<UiQuad>& out);
+    void EmitText(UiNode& node, std::vector<UiQuad>& out);
     void ShapeText(UiNode& node);
+    std::uint8_t HitFlagsOf(const UiNode& node, bool layerTakesInput) const;
 };
 
 }  // namespace engine

@@ -17,21 +17,6 @@
 #include "engine/ui/ui_text.h"
 
 namespace engine {
-namespace {
-
-bool AliveSelf(const GameObject& o) {
-    return o.ActiveSelf() && !o.IsDestroyPending();
-}
-
-// A root canvas also needs every object above it active.
-bool AliveNode(const UiNode& node) {
-    const GameObject& o = *node.object;
-    if (!AliveSelf(o)) return false;
-    return node.parent >= 0 || !o.Parent() || o.Parent()->ActiveInHierarchy();
-}
-
-}  // namespace
-
 UiSystem::UiSystem(Scene& scene, UiResources& resources)
     : scene_(scene),
       resources_(resources),
@@ -67,20 +52,21 @@ void UiSystem::Refresh() {
     State& s = *state_;
     ++stats_.refreshes;
     State::Dirty dirty = s.Validate();
-    if (s.screen != s.laidOutScreen) dirty = std::max(dirty, State::Dirty::Layout);
-    if (s.resources.Fonts().Epoch() != s.fontEpoch ||
+    if (s.screen != s.laidOutScreen || s.resources.Fonts().Epoch() != s.fontEpoch ||
         s.resources.Sprites().Generation() != s.spriteGeneration)
-        dirty = std::max(dirty, State::Dirty::Content);
+        dirty = std::max(dirty, State::Dirty::Everything);
     if (dirty == State::Dirty::None) return;
 
     if (dirty == State::Dirty::Structure) s.Rebuild();
-    if (dirty >= State::Dirty::Layout) {
+    if (dirty == State::Dirty::Some) {
+        s.UpdateSome();
+    } else {
         for (int pass = 0; pass < 3; ++pass) {
             s.LayOut();
             if (!s.SyncScrollViews()) break;
         }
+        s.Emit();
     }
-    s.Emit();
     s.Restamp();
 }
 
@@ -124,53 +110,110 @@ void UiSystem::Submit() {
 
 // --- Noticing changes --------------------------------------------------------------------------
 
-UiSystem::State::Dirty UiSystem::State::Validate() const {
-    if (rescan || scene.ObjectCount() != objectCount) return Dirty::Structure;
-    Dirty dirty = Dirty::None;
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        const UiNode& n = nodes[i];
-        if (scene.Get(n.handle) != n.object) return Dirty::Structure;
-        const GameObject& o = *n.object;
-        if (o.Components().size() != n.componentCount || o.Children().size() != n.childCount)
-            return Dirty::Structure;
-        int child = n.firstChild;
-        for (const GameObject* c : o.Children()) {
-            if (child < 0 || nodes[static_cast<std::size_t>(child)].object != c)
-                return Dirty::Structure;
-            child = nodes[static_cast<std::size_t>(child)].nextSibling;
-        }
-        if (n.parent < 0 && o.Parent() != n.parentObject) return Dirty::Structure;
+UiSystem::State::State(Scene& s, UiResources& r, UiSystem::Stats& st)
+    : scene(s), resources(r), stats(st) {
+    watcher.state = this;
+    scene.AddObserver(watcher);
+}
 
-        const bool alive = AliveNode(n);
-        if (alive != n.alive) dirty = std::max(dirty, Dirty::Layout);
-        if (!alive && !n.alive) {
-            i = static_cast<std::size_t>(n.end) - 1;  // nothing under it shows
-            continue;
-        }
-        if (o.GetTransform().Version() != n.transformVersion)
-            dirty = std::max(dirty, Dirty::Layout);
-        for (std::uint32_t k = n.stampBegin; k < n.stampEnd; ++k) {
-            const UiStamp& stamp = stamps[k];
-            if (stamp.component->Version() != stamp.version ||
-                stamp.component->Enabled() != stamp.enabled)
-                dirty = std::max(dirty,
-                                 stamp.kind == UiChange::Layout ? Dirty::Layout : Dirty::Content);
-        }
+UiSystem::State::~State() {
+    scene.RemoveObserver(watcher);
+}
+
+// An object whose flags matter to the interface: a UI object, or one above a root canvas.
+bool UiSystem::State::IsUiOrAboveACanvas(const GameObject& object) const {
+    for (const auto& c : object.Components())
+        if (dynamic_cast<const UiComponent*>(c.get())) return true;
+    for (const GameObject* root : rootObjects)
+        for (const GameObject* a = root->Parent(); a; a = a->Parent())
+            if (a == &object) return true;
+    return false;
+}
+
+// What shows and what takes touches may change anywhere below: everything is redone.
+void UiSystem::State::Watcher::OnActiveChanged(GameObject& object) {
+    if (state->IsUiOrAboveACanvas(object)) state->sink->MarkEverything();
+}
+
+void UiSystem::State::Watcher::OnEnabledChanged(Component& component) {
+    if (auto* ui = dynamic_cast<UiComponent*>(&component)) state->sink->Mark(*ui);
+}
+
+void UiSystem::State::Watcher::OnDestroying(GameObject& object) {
+    if (state->IsUiOrAboveACanvas(object)) state->sink->structure = true;
+}
+
+UiSystem::State::Dirty UiSystem::State::Validate() const {
+    if (rescan || sink->structure || scene.ObjectCount() != objectCount) return Dirty::Structure;
+    for (std::size_t i = 0; i < nodes.size(); i = static_cast<std::size_t>(nodes[i].end)) {
+        const UiNode& n = nodes[i];  // a root canvas; a scene load leaves its handle stale
+        if (scene.Get(n.handle) != n.object || n.object->Parent() != n.parentObject)
+            return Dirty::Structure;
     }
-    return dirty;
+    if (sink->everything) return Dirty::Everything;
+    return sink->queued.empty() ? Dirty::None : Dirty::Some;
+}
+
+// The queued components: changed rects lay their subtrees out again, changed graphics (and the
+// images a changed selectable tints) are drawn again, in place in the standing list.
+void UiSystem::State::UpdateSome() {
+    bool rects = false, whole = false;
+    for (int round = 0; round < 3 && !sink->queued.empty() && !whole; ++round) {
+        processing.clear();
+        processing.swap(sink->queued);
+        ++sink->generation;  // what changes from here on is queued afresh
+        pendingRects.clear();
+        for (UiComponent* c : processing) {
+            const int k = c->node_;
+            if (k < 0 || static_cast<std::size_t>(k) >= nodes.size() ||
+                nodes[static_cast<std::size_t>(k)].object != &c->Object()) {
+                whole = true;  // not where the tree says: do it all
+                break;
+            }
+            if (c->ChangeKind() == UiChange::Layout) {
+                if (nodes[static_cast<std::size_t>(k)].parent >= 0) pendingRects.push_back(k);
+                continue;
+            }
+            Mark(k);
+            Mark(nodes[static_cast<std::size_t>(k)].tintNode);
+            if (dynamic_cast<InputRaycaster*>(c)) whole = true;  // a layer's input changed
+        }
+        if (whole) break;
+        std::sort(pendingRects.begin(), pendingRects.end());
+        int covered = -1;  // a subtree inside one already laid out is done with it
+        for (const int k : pendingRects) {
+            if (k < covered) continue;
+            LayOutSubtree(k);
+            covered = nodes[static_cast<std::size_t>(k)].end;
+            rects = true;
+        }
+        if (rects) SyncScrollViews();  // may queue more rects: another round
+    }
+    if (whole || !sink->queued.empty() || !EmitNodes()) {
+        for (int pass = 0; pass < 3; ++pass) {
+            LayOut();
+            if (!SyncScrollViews()) break;
+        }
+        Emit();
+    } else if (hitListStale) {
+        BuildHitList();
+    } else if (rects) {  // the same targets; those laid out again have moved
+        for (const int k : markedList)
+            if (const int slot = hitSlot[static_cast<std::size_t>(k)]; slot >= 0)
+                hitList[static_cast<std::size_t>(slot)].bounds =
+                    HitBounds(nodes[static_cast<std::size_t>(k)]);
+    }
+    hitListStale = false;
+    for (const int k : markedList)
+        marked[static_cast<std::size_t>(k)] = 0;
+    markedList.clear();
 }
 
 void UiSystem::State::Restamp() {
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        UiNode& n = nodes[i];
-        n.alive = AliveNode(n);
-        n.transformVersion = n.object->GetTransform().Version();
-        for (std::uint32_t k = n.stampBegin; k < n.stampEnd; ++k) {
-            stamps[k].version = stamps[k].component->Version();
-            stamps[k].enabled = stamps[k].component->Enabled();
-        }
-        if (!n.alive) i = static_cast<std::size_t>(n.end) - 1;
-    }
+    sink->everything = false;
+    sink->structure = false;
+    sink->queued.clear();
+    ++sink->generation;
     objectCount = scene.ObjectCount();
     laidOutScreen = screen;
     fontEpoch = resources.Fonts().Epoch();
@@ -188,13 +231,11 @@ int UiSystem::State::AddNode(GameObject& object, int parent) {
         n.handle = object.Handle();
         n.parent = parent;
         n.parentObject = object.Parent();
-        n.componentCount = static_cast<std::uint32_t>(object.Components().size());
-        n.childCount = static_cast<std::uint32_t>(object.Children().size());
-        n.stampBegin = static_cast<std::uint32_t>(stamps.size());
         for (const auto& c : object.Components()) {
             auto* ui = dynamic_cast<UiComponent*>(c.get());
             if (!ui) continue;
-            stamps.push_back(UiStamp{ui, ui->Version(), ui->Enabled(), ui->ChangeKind()});
+            ui->sink_ = sink;
+            ui->node_ = index;
             if (auto* r = dynamic_cast<RectTransform*>(ui); r && !n.rect) n.rect = r;
             if (auto* cv = dynamic_cast<Canvas*>(ui); cv && !n.canvas) n.canvas = cv;
             if (auto* ir = dynamic_cast<InputRaycaster*>(ui); ir && !n.raycaster) n.raycaster = ir;
@@ -204,20 +245,9 @@ int UiSystem::State::AddNode(GameObject& object, int parent) {
             if (auto* sr = dynamic_cast<ScrollRect*>(ui); sr && !n.scroll) n.scroll = sr;
             if (auto* d = dynamic_cast<Dropdown*>(ui); d && !n.dropdown) n.dropdown = d;
         }
-        n.stampEnd = static_cast<std::uint32_t>(stamps.size());
-        n.alive = AliveSelf(object);
-        n.transformVersion = object.GetTransform().Version();
     }
-    int previous = -1;
-    for (GameObject* child : object.Children()) {
-        const int c = AddNode(*child, index);
-        if (previous < 0) {
-            nodes[static_cast<std::size_t>(index)].firstChild = c;
-        } else {
-            nodes[static_cast<std::size_t>(previous)].nextSibling = c;
-        }
-        previous = c;
-    }
+    for (GameObject* child : object.Children())
+        AddNode(*child, index);
     nodes[static_cast<std::size_t>(index)].end = static_cast<int>(nodes.size());
     return index;
 }
@@ -237,23 +267,27 @@ void UiSystem::State::Rebuild() {
         return a->GetComponent<Canvas>()->Id() < b->GetComponent<Canvas>()->Id();
     });
     nodes.clear();
-    stamps.clear();
     for (GameObject* root : rootObjects) {
         root->GetComponent<Canvas>()->screenSize_ = screen;
         AddNode(*root, -1);
     }
+    marked.assign(nodes.size(), 0);
+    markedList.clear();
+    scrollNodes.clear();
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        if (nodes[i].scroll) scrollNodes.push_back(static_cast<int>(i));
     // Which selectable tints which image: its target graphic, found among the nodes.
-    for (UiNode& n : nodes) {
-        for (std::uint32_t k = n.stampBegin; k < n.stampEnd; ++k) {
-            auto* selectable = dynamic_cast<Selectable*>(stamps[k].component);
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        for (const auto& c : nodes[i].object->Components()) {
+            auto* selectable = dynamic_cast<Selectable*>(c.get());
             Image* target = selectable ? selectable->TargetGraphic() : nullptr;
             if (!target) continue;
-            if (n.image == target) {
-                if (!n.tintedBy) n.tintedBy = selectable;
-                continue;
+            for (std::size_t m = nodes[i].image == target ? i : 0; m < nodes.size(); ++m) {
+                if (nodes[m].image != target) continue;
+                if (!nodes[m].tintedBy) nodes[m].tintedBy = selectable;
+                if (nodes[i].tintNode < 0) nodes[i].tintNode = static_cast<int>(m);
+                break;
             }
-            for (UiNode& m : nodes)
-                if (m.image == target && !m.tintedBy) m.tintedBy = selectable;
         }
     }
     rescan = false;

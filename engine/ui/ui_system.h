@@ -80,12 +80,14 @@ public:
 
     // --- Counters, for tests and benchmarks ------------------------------------------------------
     struct Stats {
-        std::uint64_t refreshes = 0;    // Refresh() calls
-        std::uint64_t rebuilds = 0;     // walks of the canvases' objects after a structure change
-        std::uint64_t layouts = 0;      // passes placing every rect
-        std::uint64_t emits = 0;        // passes building the draw list
-        std::uint64_t textShapes = 0;   // texts laid out again
-        std::uint64_t canvasScans = 0;  // searches of the scene for root canvases
+        std::uint64_t refreshes = 0;  // Refresh() calls
+        std::uint64_t rebuilds = 0;   // walks of the canvases' objects after a structure change
+        std::uint64_t layouts = 0;    // passes placing every rect
+        std::uint64_t subtreeLayouts = 0;  // subtrees placed again after a rect changed
+        std::uint64_t nodeEmits = 0;       // nodes drawn again into the standing list
+        std::uint64_t emits = 0;           // passes building the draw list
+        std::uint64_t textShapes = 0;      // texts laid out again
+        std::uint64_t canvasScans = 0;     // searches of the scene for root canvases
     };
     const Stats& GetStats() const { return stats_; }
 

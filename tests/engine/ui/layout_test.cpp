@@ -190,14 +190,14 @@ TEST_F(UiTest, ScreenPositionsWrittenAreReadBackAndMoveOnlyTheAnchoredPosition) 
     }
 }
 
-TEST_F(UiTest, ObjectsTurnAndScaleWithTheirTransformsAroundThePivot) {
+TEST_F(UiTest, ObjectsTurnAndScaleAroundTheirPivotsAndCarryTheirChildren) {
     engine::Canvas& canvas = engine::CreateCanvas(scene, "Canvas");
     auto& wheel = engine::CreateRect(scene, canvas.Object(), "WheelImage",
                                      RectDef::At(Vec2{0.5f}, Vec2{0.0f}, Vec2{200.0f, 100.0f}));
     auto& prize = engine::CreateRect(scene, wheel.Object(), "Prize1Image",
                                      RectDef::At(Vec2{1.0f, 0.5f}, Vec2{0.0f}, Vec2{20.0f, 20.0f}));
     Frame();
-    wheel.GetTransform().SetLocalEulerAngles(Vec3{0.0f, 0.0f, 90.0f});
+    wheel.Rotate(90.0f);
     Vec2 corners[4];
     wheel.GetScreenCorners(corners);
     // A quarter turn counter-clockwise: the bottom-left corner goes to the bottom-right.
@@ -206,73 +206,195 @@ TEST_F(UiTest, ObjectsTurnAndScaleWithTheirTransformsAroundThePivot) {
     // The child at the wheel's right end is carried round to the top.
     EXPECT_NEAR(prize.Position().x, 640.0f, 1e-3f);
     EXPECT_NEAR(prize.Position().y, 460.0f, 1e-3f);
+    // The angle reads back in [0, 360) however it was reached.
+    wheel.Rotate(300.0f);
+    EXPECT_NEAR(wheel.LocalAngle(), 30.0f, 1e-3f);
+    wheel.SetLocalAngle(-45.0f);
+    EXPECT_NEAR(wheel.LocalAngle(), 315.0f, 1e-3f);
 
-    wheel.GetTransform().SetLocalEulerAngles(Vec3{0.0f});
-    wheel.GetTransform().SetLocalScale(Vec3{2.0f, 0.5f, 1.0f});
+    wheel.SetLocalAngle(0.0f);
+    wheel.SetLocalScale(Vec3{2.0f, 0.5f, 1.0f});
     wheel.GetScreenCorners(corners);
     EXPECT_NEAR(corners[0].x, 440.0f, 1e-3f);
     EXPECT_NEAR(corners[2].y, 385.0f, 1e-3f);
     EXPECT_NEAR(prize.Position().x, 840.0f, 1e-3f);
+    // What is drawn and hit follows: the scaled wheel's left end is at x = 440 now.
+    wheel.Object().AddComponent<engine::Image>("white");
+    Frame();
+    EXPECT_EQ(ui.Raycast(Vec2{445.0f, 360.0f}), &wheel.Object());
+    EXPECT_EQ(ui.Raycast(Vec2{435.0f, 360.0f}), nullptr);
 }
 
-TEST_F(UiTest, LayoutAndDrawingRunOnlyWhenSomethingChanged) {
+TEST_F(UiTest, OnlyWhatChangedIsLaidOutAndDrawnAgain) {
     engine::Canvas& canvas = engine::CreateCanvas(scene, "Canvas");
     auto& panel = engine::CreateImage(scene, canvas.Object(), "Panel", RectDef::Fill(40.0f),
                                       "panel", engine::Color{}, engine::ImageType::Sliced);
     auto& label = engine::CreateText(scene, panel.Object(), "Label", RectDef::Fill(10.0f), "Gold");
+    engine::CreateImage(scene, canvas.Object(), "Other",
+                        RectDef::At(Vec2{0.0f}, Vec2{0.0f}, Vec2{50.0f}));
+    auto* rect = panel.Object().GetComponent<engine::RectTransform>();
     Frame();
     const auto& stats = ui.GetStats();
-    const auto layouts = stats.layouts, emits = stats.emits, shapes = stats.textShapes;
     const std::uint64_t version = Frame().version;
+    const auto start = stats;
     for (int i = 0; i < 5; ++i)
         Frame();
-    EXPECT_EQ(stats.layouts, layouts);
-    EXPECT_EQ(stats.emits, emits);
-    EXPECT_EQ(stats.textShapes, shapes);
+    EXPECT_EQ(stats.layouts, start.layouts);
+    EXPECT_EQ(stats.emits, start.emits);
+    EXPECT_EQ(stats.nodeEmits, start.nodeEmits);
     EXPECT_EQ(Frame().version, version);
 
-    label.SetText("Gold 100");  // a new string: shaped and drawn again, nothing moved
-    Frame();
-    EXPECT_EQ(stats.layouts, layouts);
-    EXPECT_EQ(stats.textShapes, shapes + 1);
-    EXPECT_GT(stats.emits, emits);
-
-    panel.SetColor(engine::Color{1, 0, 0, 1});  // a colour: drawn again only
-    Frame();
-    EXPECT_EQ(stats.layouts, layouts);
-    EXPECT_EQ(stats.textShapes, shapes + 1);
-
+    struct Expect {
+        int layouts, subtrees, emits, nodeEmits, shapes;
+    };
     struct Change {
         const char* what;
         std::function<void()> apply;
-        bool reshapes;  // the label's box changes size
+        Expect expect;
     };
     const Change changes[] = {
-        {"anchored position",
+        // A new string: that text shaped and drawn again, nothing moved.
+        {"string", [&] { label.SetText("Gold 100"); }, {0, 0, 0, 1, 1}},
+        {"colour",
          [&] {
-             panel.Object().GetComponent<engine::RectTransform>()->SetAnchoredPosition(Vec2{5, 0});
+             panel.SetColor(engine::Color{1, 0, 0, 1});
          },
-         false},
+         {0, 0, 0, 1, 0}},
+        {"sprite", [&] { panel.SetSprite("button"); }, {0, 0, 0, 1, 0}},
+        {"graphic off", [&] { panel.SetEnabled(false); }, {0, 0, 0, 1, 0}},
+        {"graphic on", [&] { panel.SetEnabled(true); }, {0, 0, 0, 1, 0}},
+        // A rect: its subtree (the panel and its label) placed and drawn again.
+        {"position",
+         [&] {
+             rect->SetAnchoredPosition(Vec2{5, 0});
+         },
+         {0, 1, 0, 2, 0}},
         {"size",
          [&] {
-             panel.Object().GetComponent<engine::RectTransform>()->SetSizeDelta(Vec2{-100, -80});
+             rect->SetSizeDelta(Vec2{-100, -80});
          },
-         true},
-        {"transform scale", [&] { panel.GetTransform().SetLocalScale(Vec3{1.1f}); }, false},
-        {"active flag", [&] { label.Object().SetActive(false); }, false},
-        {"screen size", [&] { width = 1920, height = 1080; }, true},
+         {0, 1, 0, 2, 1}},
+        {"scale", [&] { rect->SetLocalScale(Vec3{1.1f}); }, {0, 1, 0, 2, 0}},
+        // What shows, and the screen: everything.
+        {"active flag", [&] { label.Object().SetActive(false); }, {1, 0, 1, 0, 0}},
+        {"screen size", [&] { width = 1920, height = 1080; }, {1, 0, 1, 0, 1}},
     };
     for (const Change& change : changes) {
-        const auto before = stats.layouts, shaped = stats.textShapes;
+        const auto before = stats;
         change.apply();
         Frame();
-        EXPECT_EQ(stats.layouts, before + 1) << change.what;
-        if (change.reshapes) {
-            EXPECT_EQ(stats.textShapes, shaped + 1) << change.what;
-        }
+        EXPECT_EQ(stats.layouts - before.layouts, change.expect.layouts) << change.what;
+        EXPECT_EQ(stats.subtreeLayouts - before.subtreeLayouts, change.expect.subtrees)
+            << change.what;
+        EXPECT_EQ(stats.emits - before.emits, change.expect.emits) << change.what;
+        EXPECT_EQ(stats.nodeEmits - before.nodeEmits, change.expect.nodeEmits) << change.what;
+        EXPECT_EQ(stats.textShapes - before.textShapes, change.expect.shapes) << change.what;
         label.Object().SetActive(true);
         Frame();
     }
+}
+
+// After any run of changes, the draw list kept up to date piece by piece is the one a fresh
+// system lays out from scratch.
+TEST_F(UiTest, UpdatingPieceByPieceDrawsWhatAFreshLayoutDraws) {
+    REQUIRE_UI_FONTS();
+    engine::Canvas& canvas = engine::CreateCanvas(scene, "Canvas");
+    engine::GameObject& root = canvas.Object();
+    auto& title = engine::CreateText(
+        scene, root, "Title", RectDef::At(Vec2{0.0f, 1.0f}, Vec2{20, -20}, Vec2{400, 60}), "Race");
+    engine::Button& button = engine::CreateButton(
+        scene, root, "Button", RectDef::At(Vec2{0.5f}, Vec2{0.0f}, Vec2{240, 80}), "Play");
+    auto& bar = engine::CreateImage(scene, root, "Bar",
+                                    RectDef::At(Vec2{0.0f}, Vec2{20, 20}, Vec2{300, 20}), "white",
+                                    engine::Color{}, engine::ImageType::Filled);
+    engine::ScrollRect& list = engine::CreateScrollView(
+        scene, root, "List", RectDef::At(Vec2{1.0f, 0.0f}, Vec2{-20, 20}, Vec2{300, 300}), 800.0f);
+    for (int i = 0; i < 8; ++i)
+        engine::CreateButton(scene, list.Content()->Object(), "Item",
+                             RectDef{Vec2{0.0f, 1.0f}, Vec2{1.0f, 1.0f}, Vec2{0.5f, 1.0f},
+                                     Vec2{0.0f, -100.0f * i}, Vec2{0.0f, 90.0f}},
+                             "Skin " + std::to_string(i));
+    Frame();
+
+    const std::function<void()> steps[] = {
+        [&] { title.SetText("Race 1:02.50"); },  // more glyphs
+        [&] { title.SetText("R"); },             // fewer
+        [&] { bar.SetFillAmount(0.3f); },
+        [&] { bar.SetFillAmount(0.0f); },  // no quad at all
+        [&] { bar.SetFillAmount(0.8f); },
+        [&] { Down(Centre(button.Object())); },  // the pressed tint
+        [&] { Up(Centre(button.Object())); },
+        [&] { button.SetInteractable(false); },
+        [&] {
+            button.Object().GetComponent<engine::RectTransform>()->SetAnchoredPosition(
+                Vec2{30, -40});
+        },
+        [&] {
+            button.Object().GetComponent<engine::RectTransform>()->SetSizeDelta(Vec2{120, 60});
+        },
+        [&] { list.SetVerticalNormalizedPosition(0.4f); },  // content moves, items clip differently
+        [&] {
+            Drag(Centre(list.Object()), Centre(list.Object()) + Vec2{0, 60});
+        },
+        [&] {
+            title.SetColor({1, 1, 0, 1});
+            bar.SetColor({0, 1, 0, 1});
+        },
+    };
+    int step = 0;
+    for (const auto& apply : steps) {
+        apply();
+        const std::vector<engine::UiQuad> kept = Frame().quads;
+        {
+            engine::UiSystem fresh(scene, SharedResources());
+            fresh.BeginFrame(width, height);
+            const std::vector<engine::UiQuad>& made = fresh.BuildDrawList().quads;
+            ASSERT_EQ(kept.size(), made.size()) << "step " << step;
+            for (std::size_t q = 0; q < kept.size(); ++q) {
+                for (int c = 0; c < 4; ++c)
+                    EXPECT_EQ(kept[q].corners[c], made[q].corners[c])
+                        << "step " << step << " quad " << q;
+                EXPECT_EQ(kept[q].uv0, made[q].uv0) << "step " << step;
+                EXPECT_EQ(kept[q].tint, made[q].tint) << "step " << step << " quad " << q;
+                EXPECT_EQ(kept[q].clip, made[q].clip) << "step " << step << " quad " << q;
+            }
+        }
+        ui.Rescan();  // the fresh system took the components' change reports: take them back
+        Frame();
+        ++step;
+    }
+}
+
+TEST_F(UiTest, ChangesMadeThroughTheSceneAreNoticedToo) {
+    engine::GameObject& holder = scene.CreateObject("Ui");  // a plain object above the canvas
+    engine::Canvas& canvas = engine::CreateCanvas(scene, "Canvas");
+    canvas.Object().SetParent(&holder);
+    auto& panel = engine::CreateRect(scene, canvas.Object(), "Panel", RectDef::Fill(100.0f));
+    engine::Canvas& other = engine::CreateCanvas(scene, "Other", 5);
+    EXPECT_TRUE(Frame().quads.empty());
+
+    // A graphic added to an object already laid out is drawn from the next frame on.
+    panel.Object().AddComponent<engine::Image>("white");
+    EXPECT_EQ(Frame().quads.size(), 1u);
+    EXPECT_EQ(ui.Raycast(Vec2{640, 360}), &panel.Object());
+
+    holder.SetActive(false);  // the canvas's parent: the whole canvas goes
+    EXPECT_TRUE(Frame().quads.empty());
+    holder.SetActive(true);
+    EXPECT_EQ(Frame().quads.size(), 1u);
+    panel.Object().GetComponent<engine::Image>()->SetEnabled(false);
+    EXPECT_TRUE(Frame().quads.empty());
+    panel.Object().GetComponent<engine::Image>()->SetEnabled(true);
+
+    // Moving an object to another parent is noticed after Rescan().
+    panel.Object().SetParent(&other.Object(), false);
+    ui.Rescan();
+    Frame();
+    EXPECT_EQ(ui.Raycast(Vec2{640, 360}), &panel.Object());
+    scene.Destroy(panel.Object());
+    EXPECT_EQ(ui.Raycast(Vec2{640, 360}), nullptr);  // being destroyed: gone at once
+    scene.EndFrame();
+    EXPECT_TRUE(Frame().quads.empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -206,8 +207,10 @@ TEST_P(PanelPicture, EveryWidgetDrawsWithRealGlyphs) {
     const engine::UiDrawList& list = Frame();
     const Picture picture = Composite(list, engine::Color{0.25f, 0.35f, 0.45f, 1.0f});
 
-    const char* dir = std::getenv("VELKOR_TEST_BINARY_DIR");
-    const std::string path = std::string(dir ? dir : ".") + "/ui_panel_" + w.code + ".png";
+    const char* dir = std::getenv("VELKOR_TEST_BINARY_DIR");  // set by CTest: the build tree
+    const std::string path =
+        (dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path()) /
+        (std::string("ui_panel_") + w.code + ".png");
     EXPECT_TRUE(WritePng(picture, path)) << path;
     std::printf("wrote %s\n", path.c_str());
 
