@@ -1,0 +1,175 @@
+#pragma once
+// The player's controls, on the gameplay scene's "GameManager": every frame the input of the
+// chosen type (two on-screen touch sticks, four named controller axes, or keys) becomes the
+// eight flight commands handed to the flown drone's PlayerManager. The component also lays out
+// and draws the sticks (stick mode 1 or 2, bottom or middle layout, sim or arcade pictures) and
+// pauses the session on the back key.
+//
+//   Steps        SetUp, Update (the frame's order in controls.cpp)
+//   Choices      SetMode, SetInputType, SetControllersBottom, UpdateJoystickAxis
+//   Layout       SetUpControllers, ResolutionChange, SetLeftControlPos, SetRightControlPos
+//   Session      EnableControls, DisableControls (the session's switch)
+//   Interface    SetInterface: presses that start on a button never reach the sticks
+//
+// The arithmetic lives beside it: stick_layout.h (squares, triangles, knob bounds),
+// input_mapping.h (what each touch, axis and key selects in each mode), response_mapping.h
+// (dead zone and curve). Lithuanian names are the game's own: "jautrumas" is a command's
+// strength, "jautrumo koeficientas" a sensitivity coefficient.
+
+#include <array>
+#include <span>
+#include <string>
+
+#include "engine/base/math.h"
+#include "engine/input/input.h"
+#include "engine/scene/component.h"
+#include "engine/scene/handle.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+#include "game/controls/input_mapping.h"
+#include "game/controls/response_mapping.h"
+#include "game/controls/stick_layout.h"
+#include "game/core/shared_types.h"
+#include "game/flight/controls_switch.h"
+#include "game/flight/player_manager.h"
+
+namespace velkor::controls {
+
+class Controls final : public engine::Component, public flight::ControlsSwitch {
+public:
+    // --- Steps ----------------------------------------------------------------------------------
+    // Axis names, the flown drone, the stored mode, layout and input type.
+    void SetUp() override;
+    // Re-lays a changed screen; the back key pauses; the input of the chosen type becomes the
+    // eight commands, sent to the drone every frame (−1 for each command that is off).
+    void Update() override;
+
+    // --- Choices --------------------------------------------------------------------------------
+    // 1 or 2: the stick pictures and "ModeText" ("MODE 1", "MODE 2"); any other value changes
+    // nothing.
+    void SetMode(int mode);
+    // 0 touch sticks (controllerType 1: the sim knobs, otherwise the arcade pads), 1 controller
+    // axes, 2 keys (both hide the sticks).
+    void SetInputType(int type, int controllerType);
+    // Both sticks at the bottom of the screen or at mid-height; then SetUpControllers.
+    void SetControllersBottom(bool isBottom);
+    // The four axis names from the store, each only when its key is present, shown on the
+    // calibration labels.
+    void UpdateJoystickAxis();
+
+    // --- Layout ---------------------------------------------------------------------------------
+    // The squares' size, triangles and knob bounds from the screen and the frame; the knobs'
+    // rest positions from the knob holders.
+    void SetUpControllers();
+    // True once after the screen size changed since it was last laid out for.
+    bool ResolutionChange();
+    // A knob moved to the touch, kept controlPosOffset inside its square.
+    void SetLeftControlPos(float posX, float posY);
+    void SetRightControlPos(float posX, float posY);
+
+    // --- Session --------------------------------------------------------------------------------
+    // While disabled no input selects anything: every command is −1 and the knobs rest.
+    void EnableControls() override { controlsActive = true; }
+    void DisableControls() override { controlsActive = false; }
+
+    // --- Interface ------------------------------------------------------------------------------
+    // The UI system over the scene: a touch that goes down on one of its raycast targets (a
+    // button, a panel) belongs to it until lifted. Without one every touch reaches the sticks.
+    // The UI system must outlive the scene's components (the application owns both).
+    void SetInterface(engine::UiSystem* ui) { ui_ = ui; }
+
+    // The eight values last sent, in the flight model's order.
+    FlightCommands Commands() const;
+
+    // --- Command values (sent in this order) ----------------------------------------------------
+    float jautrumasIPrieki = kCommandOff;    // forward
+    float jautrumasAtgal = kCommandOff;      // back
+    float jautrumasIKaire = kCommandOff;     // left (sideways)
+    float jautrumasIDesne = kCommandOff;     // right (sideways)
+    float jautrumasKilimo = kCommandOff;     // climb
+    float jautrumasLeidimosi = kCommandOff;  // descend
+    float jautrumasSukKaire = kCommandOff;   // yaw left
+    float jautrumasSukDesne = kCommandOff;   // yaw right
+
+    // --- State ----------------------------------------------------------------------------------
+    bool controlsActive = true;  // false: no input sets any command
+    int controlsMode = 0;        // stick mode 1 or 2 (from the store at set-up)
+    int inputType = 0;           // 0 touch sticks, 1 controller axes, 2 keys
+    // The controller axes: the left stick's, then the right stick's horizontal and vertical.
+    std::string axisVerticalName = "Vertical";
+    std::string axisHorizontalName = "Horizontal";
+    std::string mouseXName = "joystick6thAxis";
+    std::string mouseYName = "joystick4thAxis";
+    // Strengths of a pressed key, set to 1 every frame for axes and keys.
+    float jautrumoKoef = 1.0f, jautrumoKoefSukimo = 1.0f, jautrumoKoefKilimo = 1.0f,
+          jautrumoKoefISonus = 1.0f;
+
+    // --- Layout ---------------------------------------------------------------------------------
+    float currentScreenWidth = 1280.0f;  // the screen last laid out for, pixels
+    float currentScreenHeight = 720.0f;
+    float controlSpriteWidth = 0.0f;  // "ControlBorderLeft"'s size, canvas units
+    float controlSpriteHeight = 0.0f;
+    float controllerWidth = 0.0f;    // one square, pixels (cw)
+    float controllerHeight = 0.0f;   // (ch)
+    float heightOffset = 0.0f;       // the squares' bottom edge, pixels (f)
+    float originalY = 0.0f;          // "ControlBorderLeft"'s y at set-up: the middle layout's
+    float controlPosOffset = 50.0f;  // a knob's centre stays this far inside its square
+    // The squares, the 24 triangle points (arrowP1TakeOff … arrowP3Right) and the knob bounds
+    // (arrowLeftWidthMin … arrowUpHeightMax).
+    StickGeometry geometry;
+    float controlPosXLeft = 0.0f, controlPosYLeft = 0.0f;  // the knobs as last placed
+    float controlPosXRight = 0.0f, controlPosYRight = 0.0f;
+    engine::Vec3 joystickPosLeft{0.0f}, joystickPosRight{0.0f};  // the knobs at rest
+
+    engine::Ref<flight::PlayerManager> player;  // the flown drone's session
+
+    // --- Configured with the scene --------------------------------------------------------------
+    engine::Ref<engine::Image> ImageCtrL, ImageCtrR;              // the movable "sim" knobs
+    engine::Ref<engine::Image> ImageCtrLArcade, ImageCtrRArcade;  // the fixed "arcade" pads
+    std::string controlArcadeLeftSprite, controlArcadeRightSprite;
+    std::string controlSimLeftSprite, controlSimRightSprite;
+
+    // The scene objects the component lays out and labels.
+    static constexpr const char* kCanvas = "Canvas";
+    static constexpr const char* kBorderLeft = "ControlBorderLeft";
+    static constexpr const char* kBorderRight = "ControlBorderRight";
+    static constexpr const char* kKnobHolderLeft = "ControlLeft";
+    static constexpr const char* kKnobHolderRight = "ControlRight";
+    static constexpr const char* kStickLeft2 = "ControlerLeft2";
+    static constexpr const char* kStickRight2 = "ControlerRight2";
+    static constexpr const char* kModeText = "ModeText";
+
+private:
+    struct KnownTouch {
+        engine::TouchId id = 0;
+        bool onInterface = false;
+    };
+
+    float Scale() const;
+    engine::Vec2 ScreenSize() const;
+    void FindStickObjects();
+    void LeaveTouchesToSticks();
+    void ReadInput(const engine::Input& input);
+    std::span<const engine::Touch> StickTouches(const engine::Input& input);
+    void PlaceKnobs();
+    void PauseOnBackKey();
+    void Send();
+
+    engine::Ref<engine::Canvas> canvas_;
+    // Left: "ControlLeft", "ControlBorderLeft", "ControlerLeft2"; right likewise.
+    std::array<engine::Ref<engine::RectTransform>, 3> leftRects_{}, rightRects_{};
+    float originalScreenHeight_ = 720.0f;  // the screen and scale originalY was read at
+    float originalScale_ = 1.0f;
+
+    engine::UiSystem* ui_ = nullptr;
+    std::array<KnownTouch, engine::Input::kMaxTouches> known_{};
+    int knownCount_ = 0;
+    std::array<engine::Touch, engine::Input::kMaxTouches> stickTouches_{};
+
+    FlaggedCommands flags_;
+    KnobPlacement knobs_;
+};
+
+}  // namespace velkor::controls
