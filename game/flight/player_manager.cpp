@@ -54,6 +54,18 @@ std::size_t AppendTwoDigits(char* out, std::size_t room, long long value) {
     return written > 0 ? std::min(static_cast<std::size_t>(written), room - 1) : 0;
 }
 
+// The stored flight camera: 0, 5 or 6; anything else (a damaged save) flies with the chase camera.
+int StoredFlightCamera(int stored) {
+    switch (static_cast<CameraCode>(stored)) {
+        case CameraCode::Chase:
+        case CameraCode::OnBoardFront:
+        case CameraCode::OnBoardRear:
+            return stored;
+        default:
+            return static_cast<int>(CameraCode::Chase);
+    }
+}
+
 }  // namespace
 
 // --- Helpers of the session's displays -----------------------------------------------------------
@@ -117,7 +129,7 @@ void PlayerManager::SetUp() {
     SetUpTrack();
 
     // 5. The camera chosen last time and the gold.
-    cameras.cameraActive = store.GetInt(keys::kCamera);
+    cameras.cameraActive = StoredFlightCamera(store.GetInt(keys::kCamera));
     goldSession = 0;
     goldAll = store.GetInt(keys::kGoldAll);
     ShowGold();

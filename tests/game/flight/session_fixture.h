@@ -121,6 +121,7 @@ struct SessionScene {
     engine::Text* gold = nullptr;
     engine::Text* goldSuccess = nullptr;
     engine::Text* crash = nullptr;
+    engine::Text* place = nullptr;
     engine::GameObject* speedNeedle = nullptr;
     engine::GameObject* altitudeNeedle = nullptr;
     engine::AudioSource* rotors = nullptr;
@@ -194,6 +195,7 @@ inline SessionScene BuildSessionScene(engine::Scene& scene, const SessionOptions
     s.gold->Object().SetTag("Gold");
     s.goldSuccess = &engine::CreateText(scene, s.success->Object(), "GoldTextSuccess", at, "");
     s.crash = &engine::CreateText(scene, s.fail->Object(), "TextCrash", at, "Battery empty");
+    s.place = &engine::CreateText(scene, gameplay, "TextPlayerPlace", at, "");
     s.speedNeedle = &scene.CreateObject("SpeedArrowCurrent", &gameplay);
     s.altitudeNeedle = &scene.CreateObject("AltitudeArrowCurrent", &gameplay);
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "counting_allocator.h"
 #include "session_fixture.h"
 #include "vec_expect.h"
 
@@ -71,6 +72,27 @@ TEST(SessionSetUp, FreeFlightFliesAtOnceWithTheBatteryCountingAndTheStoredGoldSh
     EXPECT_TRUE(session.cameras.floatingActive);
 }
 
+TEST(SessionSetUp, TheAssemblerHandsTheSessionItsCamerasPanelsSoundsAndPlaceText) {
+    SessionStage stage;
+    stage.Frame();
+    const SessionScene& p = stage.parts;
+    const velkor::flight::SessionViews& views = stage.Session().cameras.views;
+    EXPECT_EQ(views.cam0.Get(), p.mainCamera->GetComponent<engine::Camera>());
+    EXPECT_EQ(views.camFPV.Get(), p.onBoard->GetComponent<engine::Camera>());
+    EXPECT_EQ(views.cam2.Get(), p.endCamera->GetComponent<engine::Camera>());
+    EXPECT_EQ(views.gameplayCanvas.Get(), p.gameplay);
+    EXPECT_EQ(views.endCanvas.Get(), p.success);
+    EXPECT_EQ(views.pauseCanvas.Get(), p.pause);
+    EXPECT_EQ(views.failCanvas.Get(), p.fail);
+    EXPECT_EQ(views.volumeMainCamera.Get(),
+              p.mainCamera->GetComponent<engine::PostProcessVolume>());
+    EXPECT_EQ(views.volumeCam2.Get(), p.onBoard->GetComponent<engine::PostProcessVolume>());
+    EXPECT_EQ(stage.Session().rotorsAudio.Get(), p.rotors);
+    EXPECT_EQ(stage.Session().playerPositionText.Get(), p.place);
+    EXPECT_EQ(p.mainCamera->GetComponent<velkor::flight::CameraFollow>()->dronePos.Get(),
+              &stage.Body());
+}
+
 TEST(SessionSetUp, ARaceCountsDown4321GoThenReleasesTheDroneAndStartsTheBattery) {
     SessionStage stage(Race());
     stage.Frame();
@@ -115,6 +137,19 @@ TEST(SessionSetUp, BeforeTheCalibrationARaceFliesAtOnceBehindTheLoadingCover) {
     EXPECT_FALSE(stage.Session().countTo3);
     EXPECT_EQ(stage.Body().freeze, engine::Freeze::None);
     EXPECT_TRUE(cover.Enabled());
+}
+
+TEST(SessionSetUp, TheStoredFlightCameraIsUsedAndAnOddOneGivesTheChaseCamera) {
+    const std::pair<int, int> cases[] = {{0, 0}, {5, 5}, {6, 6}, {3, 0}, {4, 0}, {1, 0}, {-9, 0}};
+    for (const auto& [stored, used] : cases) {
+        SessionOptions o;
+        o.camera = stored;
+        SessionStage stage(o);
+        stage.Frame();
+        EXPECT_EQ(stage.Session().GetCameraActive(), used) << stored;
+        EXPECT_EQ(stage.Session().cameras.activeCameraNo, used) << stored;
+        EXPECT_TRUE(stage.parts.gameplay->Enabled()) << stored;
+    }
 }
 
 // --- Crashes -------------------------------------------------------------------------------------
@@ -178,6 +213,20 @@ TEST(SessionCrash, AnEmptyBatteryFailsWithItsMessageAndWithoutEffects) {
     EXPECT_EQ(stage.parts.crash->GetText(), "Battery empty");
     EXPECT_FALSE(stage.parts.particles->particlesActive);
     EXPECT_FALSE(stage.parts.rotors->IsPlaying());
+}
+
+TEST(SessionCrash, TheBatteryRunningOutFailsTheSessionThroughItsCrashCall) {
+    SessionStage stage;
+    stage.Frame();
+    velkor::flight::BatteryManager& battery = *stage.parts.battery;
+    battery.batteryPadalu = 1;  // the last segment, nearly spent
+    battery.timeOffset = battery.batteryTime - 0.05f;
+    stage.RunFor(0.1f);
+    EXPECT_EQ(battery.batteryPadalu, 0);
+    EXPECT_FALSE(stage.Session().model.droneControlActive);
+    EXPECT_EQ(stage.Session().cameras.activeCameraNo, 4);
+    EXPECT_EQ(stage.parts.crash->GetText(), "Battery empty");
+    EXPECT_FALSE(battery.batteryCounterEnabled);
 }
 
 TEST(SessionCrash, OtherCrashTypesDoNothing) {
@@ -449,6 +498,30 @@ TEST(SessionGauges, NeedlesSampleEveryQuarterSecondAndTurnBySlerp) {
     stage.RunFor(3.0f);  // and they settle on the height
     EXPECT_NEAR(AngleAboutZ(stage.parts.altitudeNeedle->GetTransform().Rotation()),
                 AngleAboutZ(session.altitudeGauge), 0.05f);
+}
+
+// --- A steady frame
+// -------------------------------------------------------------------------------
+
+TEST(SessionSteadyFrame, ARaceFrameWithTheTimerRunningAllocatesNothing) {
+    SessionStage stage(Race());
+    stage.RunFor(6.0f);  // the countdown is over
+    PlayerManager& session = stage.Session();
+    session.StartTimer();
+    session.SetActiveCamera(6);  // the rear camera floats
+    auto fly = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            session.PlayerMove(0.8f, -1.0f, 0.3f, -1.0f, frame % 200 < 100 ? 0.5f : -1.0f, -1.0f,
+                               0.2f, -1.0f);
+            stage.Frame();
+        }
+    };
+    fly(600);  // warm-up: the physics' own buffers grow to what this flight needs
+    const std::size_t before = velkor_test::AllocationCount();
+    fly(600);
+    EXPECT_EQ(velkor_test::AllocationCount() - before, 0u);
+    EXPECT_EQ(stage.parts.timer->GetText(), "00:20");
+    EXPECT_TRUE(session.model.droneControlActive);
 }
 
 }  // namespace
