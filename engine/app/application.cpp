@@ -26,18 +26,21 @@ Application::Application(const LaunchOptions& options, std::unique_ptr<SettingsS
       store_(store ? std::move(store) : SettingsStore::InMemory()),
       services_(time_, random_, *store_),
       scene_(services_),
-      physics_(scene_) {
+      physics_(scene_),
+      ui_(scene_, uiResources_) {
     services_.SetInput(&input_);
     clips_.RegisterGameClips();
     materials_.RegisterDroneMaterials();
     services_.SetClips(&clips_);
     services_.SetMaterials(&materials_);
+    services_.SetUi(&ui_);
     sound_ = OpenSound(SoundOptions{.headless = options.headless});
     services_.SetSound(sound_.get());
     renderer_ = std::make_unique<NullRenderer>();
 }
 
 Application::~Application() {
+    uiRenderer_.reset();
     renderer_.reset();
     window_.reset();
     store_->Close();
@@ -55,8 +58,11 @@ std::string Application::OpenWindow() {
     std::string error;
     std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(error);
     if (!renderer) return "the renderer could not start: " + error;
+    std::unique_ptr<GlUiRenderer> uiRenderer = GlUiRenderer::Create(error);
+    if (!uiRenderer) return "the interface renderer could not start: " + error;
     window_ = std::move(opened.window);
     renderer_ = std::move(renderer);
+    uiRenderer_ = std::move(uiRenderer);
     return {};
 }
 
@@ -69,8 +75,35 @@ bool Application::QuitRequested() const {
     return quitRequested_ || terminationRequested.load();
 }
 
+// Touches that begin on the interface belong to it; the rest (and the touch sticks, which ask
+// the interface whether a touch is its own) see every touch through the input as usual.
+void Application::FeedPointers() {
+    for (const Touch& touch : input_.Touches()) {
+        PointerPhase phase;
+        switch (touch.phase) {
+            case TouchPhase::Began:
+                phase = PointerPhase::Down;
+                break;
+            case TouchPhase::Moved:
+                phase = PointerPhase::Move;
+                break;
+            case TouchPhase::Ended:
+                phase = PointerPhase::Up;
+                break;
+            default:
+                continue;
+        }
+        // The interface numbers pointers with ints: the mouse is -1, a finger its id's low bits.
+        const int id = touch.id == kMouseTouchId ? -1 : static_cast<int>(touch.id & 0x7fffffff);
+        ui_.HandlePointer(PointerInput{id, phase, touch.position});
+    }
+}
+
 void Application::RunFrame(float seconds) {
     const int physicsSteps = time_.BeginFrame(seconds);
+    const PixelSize size = ScreenSize();
+    ui_.BeginFrame(size.width, size.height);
+    FeedPointers();
     scene_.RunSetUps();
     for (int i = 0; i < physicsSteps; ++i) {
         time_.BeginPhysicsStep();
@@ -83,8 +116,9 @@ void Application::RunFrame(float seconds) {
     scene_.RunLateUpdate();
     scene_.EndFrame();
     sound_->Update(scene_, seconds);
-    const PixelSize size = ScreenSize();
     renderer_->Render(scene_, size.width, size.height);
+    const UiDrawList& interface = ui_.BuildDrawList();
+    if (uiRenderer_) uiRenderer_->Draw(interface, size.width, size.height);
     // What was fed for this frame has been seen: age it so the next frame's feed starts clean.
     input_.BeginFrame();
 }

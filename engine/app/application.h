@@ -27,6 +27,9 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/settings_store.h"
+#include "engine/ui/ui_resources.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui_gl/gl_ui_renderer.h"
 #include "engine/window/window.h"
 
 namespace engine {
@@ -49,6 +52,8 @@ public:
     // Plays the scene's sources: OpenAL Soft when a device opens, silence (null sound) headless
     // or without one.
     SoundSystem& Sound() { return *sound_; }
+    // The scene's interface, laid out, hit-tested and drawn over the scene each frame.
+    UiSystem& Ui() { return ui_; }
 
     // Opens the game's window as the options ask and renders into it from then on. Returns an
     // empty string, or why it could not be opened (no display, no OpenGL ES 3.0), in words for
@@ -83,6 +88,7 @@ public:
 
 private:
     void WriteScreenshot(const std::filesystem::path& file);
+    void FeedPointers();
 
     LaunchOptions options_;
     Time time_;
@@ -90,13 +96,16 @@ private:
     std::unique_ptr<SettingsStore> store_;
     ClipLibrary clips_;  // resources outlive the scene whose components hold them
     MaterialLibrary materials_;
+    UiResources uiResources_;
     Services services_;
     Scene scene_;
     PhysicsWorld physics_;  // after the scene: it attaches to it and lets go first
+    UiSystem ui_;           // likewise
     Input input_;
     std::unique_ptr<SoundSystem> sound_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;  // released before the window's context
+    std::unique_ptr<GlUiRenderer> uiRenderer_;
     bool quitRequested_ = false;
 };
 

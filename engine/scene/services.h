@@ -14,6 +14,7 @@ class Input;
 class MaterialLibrary;
 class PhysicsWorld;
 class SoundSystem;
+class UiSystem;
 
 class Services {
 public:
@@ -37,6 +38,9 @@ public:
     void SetClips(ClipLibrary* clips) { clips_ = clips; }
     MaterialLibrary* Materials() const { return materials_; }
     void SetMaterials(MaterialLibrary* materials) { materials_ = materials; }
+    // The scene's interface: hit-testing, the selected object, typed text; or nullptr.
+    UiSystem* Ui() const { return ui_; }
+    void SetUi(UiSystem* ui) { ui_ = ui; }
 
 private:
     Time* time_;
@@ -47,6 +51,7 @@ private:
     SoundSystem* sound_ = nullptr;
     ClipLibrary* clips_ = nullptr;
     MaterialLibrary* materials_ = nullptr;
+    UiSystem* ui_ = nullptr;
 };
 
 }  // namespace engine
