@@ -48,6 +48,7 @@ void SetLabel(engine::Scene& scene, const char* name, std::string_view text) {
 
 void Controls::SetUp() {
     engine::SettingsStore& store = Platform().Store();
+    if (!ui_) ui_ = Platform().Ui();  // the game's interface, unless a test gave its own
     UpdateJoystickAxis();
     player = nullptr;
     if (engine::GameObject* drone =

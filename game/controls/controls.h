@@ -77,7 +77,8 @@ public:
     // --- Interface ------------------------------------------------------------------------------
     // The UI system over the scene: a touch that goes down on one of its raycast targets (a
     // button, a panel) belongs to it until lifted. Without one every touch reaches the sticks.
-    // The UI system must outlive the scene's components (the application owns both).
+    // The UI system must outlive the scene's components (the application owns both). Set-up
+    // takes the scene's own (Platform().Ui()) when none was given.
     void SetInterface(engine::UiSystem* ui) { ui_ = ui; }
 
     // The eight values last sent, in the flight model's order.
