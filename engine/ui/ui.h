@@ -10,7 +10,8 @@
 //   canvas.h           Canvas, CanvasScaler (s from 1280 x 720, following the height),
 //                      InputRaycaster, RectMask
 //   rect_transform.h   RectTransform: anchors, pivot, anchored position, size delta; screen
-//                      position (pixels, bottom-left origin) read and written
+//                      position (pixels, bottom-left origin) read and written; the turn and
+//                      scale of a UI object (its scene Transform is not used)
 //   image.h            Image: sprite, tint, simple / sliced / filled (fill clamped to [0, 1])
 //   ui_text.h          Text: string, colour, size, alignment, wrapping, best fit
 //   selectable.h       Selectable (pressable state, tint by state), Button (press handler)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -55,6 +56,21 @@ void UiSystem::State::LayOutNode(std::size_t i) {
     if (n.mask && n.mask->Enabled()) n.clip = Intersect(n.clip, ScreenBounds(n.world, n.local));
 }
 
+// The interface turns and scales objects by their RectTransform; a turn or scale given to the
+// scene Transform of a UI object has no effect, and is worth a line in the log.
+void UiSystem::State::WarnAboutTransform(const UiNode& n) {
+    const Transform& t = n.object->GetTransform();
+    if (t.LocalScale() == Vec3{1.0f} && t.LocalRotation() == kIdentity) return;
+    if (std::find(transformWarned.begin(), transformWarned.end(), n.handle) !=
+        transformWarned.end())
+        return;
+    transformWarned.push_back(n.handle);
+    Log(LogLevel::Warning,
+        "ui: '%s' is turned or scaled through its scene Transform, which the interface does not "
+        "read; use its RectTransform (SetLocalAngle, SetLocalScale)",
+        n.object->Name().c_str());
+}
+
 void UiSystem::State::LayOut() {
     ++stats.layouts;
     layers.clear();
@@ -65,6 +81,7 @@ void UiSystem::State::LayOut() {
             i = static_cast<std::size_t>(n.end) - 1;
             continue;
         }
+        if (n.parent >= 0) WarnAboutTransform(n);
         n.headsLayer = n.canvas && (n.parent < 0 || n.canvas->OverrideSorting());
         if (!n.headsLayer) continue;
         UiLayer layer;

@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_state.h"
 
@@ -66,6 +67,18 @@ GameObject* UiSystem::Raycast(Vec2 screen) {
     Refresh();
     const int hit = state_->HitTest(screen);
     return hit >= 0 ? state_->nodes[static_cast<std::size_t>(hit)].object : nullptr;
+}
+
+bool UiSystem::HandleScroll(Vec2 position, float pixels) {
+    Refresh();
+    const int hit = state_->HitTest(position);
+    if (hit < 0) return false;
+    for (GameObject* o = state_->nodes[static_cast<std::size_t>(hit)].object; o; o = o->Parent())
+        if (auto* view = o->GetComponent<ScrollRect>(); view && view->IsActiveAndEnabled()) {
+            view->ScrollBy(pixels);
+            return true;
+        }
+    return true;  // over the interface, with nothing to scroll
 }
 
 UiSystem::Pointer* UiSystem::FindPointer(int id, bool create) {

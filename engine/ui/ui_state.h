@@ -127,6 +127,7 @@ struct UiSystem::State {
     std::vector<UiComponent*> processing;  // the queue being worked through
     std::vector<int> pendingRects;
     std::vector<UiQuad> scratch, spare;
+    std::vector<ObjectHandle> transformWarned;
     std::vector<GameObject*> rootObjects;
     UiDrawList drawList;
 
@@ -140,6 +141,7 @@ struct UiSystem::State {
 private:
     int AddNode(GameObject& object, int parent);
     void LayOutNode(std::size_t index);
+    void WarnAboutTransform(const UiNode& node);
     void Mark(int node);
     void EmitNode(UiNode& node, std::vector<UiQuad>& out);
     void EmitImage(UiNode& node, std::vector<UiQuad>& out);

@@ -8,12 +8,16 @@
 //   TypeText / Backspace / Submit    typed text for the focused input field
 //   BuildDrawList()        after the frame's steps: lays out what changed, returns the quads
 //
-// Nothing is laid out, shaped or drawn again unless something changed: each frame compares the
-// canvases' objects, components and transforms with what was last laid out (a flat walk that
-// allocates nothing) and returns the cached draw list when all is the same. Changes made
-// through any API are noticed: widget setters, SetActive, SetEnabled, transforms, new and
-// destroyed objects. New root canvases are found when the scene's object count changes (or on
-// Rescan()).
+// Nothing is laid out, shaped or drawn again unless something changed, and then only what
+// changed: widget setters report their component, the scene reports SetActive, SetEnabled and
+// Destroy, and new objects change the scene's object count. An unchanged frame checks a few
+// flags and returns the standing draw list; a moved rect lays out its own subtree again; a new
+// string shapes that one text; their quads are patched into the list in place. Nothing of this
+// allocates once the lists have grown.
+//
+// One UI system serves one scene, which must outlive it (it listens to the scene's reports of
+// SetActive, SetEnabled and Destroy). Moving a UI object to another parent (SetParent) is
+// noticed after Rescan().
 //
 // Hit-testing: the topmost layer first (sort order, then creation order; a drop-down list
 // above all), and within it the topmost graphic (later siblings and children over earlier
@@ -66,6 +70,8 @@ public:
     float dragThreshold = 10.0f;  // pixels a press moves before it becomes a drag [10]
     // The raycast target under a screen point (the object of the graphic), or nullptr.
     GameObject* Raycast(Vec2 screen);
+    // A mouse wheel over a scroll view: positive pixels move its content up.
+    bool HandleScroll(Vec2 position, float pixels);
 
     // --- Typed text (to the focused input field) -------------------------------------------------
     void TypeText(std::string_view utf8);

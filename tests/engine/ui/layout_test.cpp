@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/log.h"
+
 #include <string>
 #include <vector>
 
@@ -218,6 +220,20 @@ TEST_F(UiTest, ObjectsTurnAndScaleAroundTheirPivotsAndCarryTheirChildren) {
     EXPECT_NEAR(corners[0].x, 440.0f, 1e-3f);
     EXPECT_NEAR(corners[2].y, 385.0f, 1e-3f);
     EXPECT_NEAR(prize.Position().x, 840.0f, 1e-3f);
+    // A turn or scale given to the scene Transform instead is not used, and the log says so.
+    std::vector<std::string> warnings;
+    engine::SetLogSink([&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+    });
+    prize.GetTransform().SetLocalScale(Vec3{3.0f});
+    ui.Rescan();
+    Frame();
+    Frame();
+    engine::SetLogSink({});
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Prize1Image"), std::string::npos);
+    EXPECT_NEAR(prize.Size().x * prize.LocalScale().x, 20.0f, 1e-4f);
+
     // What is drawn and hit follows: the scaled wheel's left end is at x = 440 now.
     wheel.Object().AddComponent<engine::Image>("white");
     Frame();

@@ -285,6 +285,12 @@ TEST_F(Widgets, AScrollViewScrollsByDragWithinBoundsClipsItsContentAndMovesItsBa
     Frame();
     EXPECT_FLOAT_EQ(view.VerticalNormalizedPosition(), 1.0f);
 
+    // A mouse wheel over the list scrolls it; over nothing it does nothing.
+    EXPECT_TRUE(ui.HandleScroll(Vec2{300, 300}, 120.0f));  // content up: further down the list
+    EXPECT_NEAR(view.VerticalNormalizedPosition(), 1.0f - 120.0f / 616.0f, 1e-3f);
+    EXPECT_FALSE(ui.HandleScroll(Vec2{1000, 600}, 120.0f));
+    view.SetVerticalNormalizedPosition(1.0f);
+
     // Nothing of the content is drawn outside the viewport.
     int clipped = 0;
     for (const engine::UiQuad& q : Frame().quads) {
