@@ -26,6 +26,10 @@
 //   ui_component.h     UiComponent: change counter and pointer hooks of every widget
 //   affine2.h          Affine2, Rect: the 2D arithmetic
 
+// Cloning an object copies its widgets' references to their parts (a toggle's check mark, a
+// slider's fill) as they are: they still name the original's parts. Build repeated widgets with
+// the calls of widgets.h rather than by cloning.
+
 #include "engine/ui/affine2.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw_list.h"
