@@ -7,7 +7,9 @@
 namespace velkor::gameplay_ui {
 
 void RewardTextAnimator::ShowScale() {
-    GetTransform().SetLocalScale({scaleActual, scaleActual, 0.0f});
+    // Interface objects are scaled through their rect, which the interface lays out and draws.
+    if (auto* rect = Object().GetComponent<engine::RectTransform>())
+        rect->SetLocalScale({scaleActual, scaleActual, 0.0f});
 }
 
 void RewardTextAnimator::ShowOffset() {

@@ -26,12 +26,13 @@ protected:
         text =
             &engine::CreateText(stage.scene, canvas->Object(), "RewardMessage",
                                 engine::RectDef::At({0.5f, 0.5f}, {40.0f, 40.0f}, {200, 60}), "");
-        text->Object().GetTransform().SetLocalScale(Vec3{1.0f});
         rect = text->Object().GetComponent<engine::RectTransform>();
+        rect->SetLocalScale(Vec3{1.0f});
         animator = &text->Object().AddComponent<RewardTextAnimator>();
         stage.Frame();
     }
-    Vec3 Scale() const { return text->Object().GetTransform().LocalScale(); }
+    // The scale the interface draws the text at.
+    Vec3 Scale() const { return rect->LocalScale(); }
 
     session_test::SessionStage stage;
     engine::Canvas* canvas = nullptr;
