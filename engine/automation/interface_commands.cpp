@@ -1,10 +1,7 @@
-// The interface: tap, type, and the interface fields of get.
-//
-// What the widgets themselves can tell is answered now: no such object, a hidden one, one that
-// takes no touch or no press, one that is not an input field, and each widget's text, colour,
-// sprite, fill and switches. Pressing, typing, "covered by another" and the places on the screen
-// need the interface system laid out and hit-tested in the game's frame; these commands answer
-// "not available yet" until the application runs one.
+// The interface: tap, type, and the interface fields of get. A tap is a finger: a touch goes
+// down at the centre of the widget through engine::Input, the frame hands it to the interface's
+// hit-testing as it does every finger's, and it lifts a frame later. Typing goes where the
+// window's text input goes: to the focused input field, through the interface system.
 
 #include <string>
 
@@ -12,13 +9,16 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
 
 namespace engine {
 namespace {
 
-constexpr const char* kNoInterface = "the interface system is not available yet";
+// The driver's own finger, apart from the ids a tester's touches may take (0 ... 1000).
+constexpr TouchId kTapTouchId = 1'000'001;
 
 Answer ColorValue(const Color& color) {
     return Answer::array(
@@ -64,6 +64,71 @@ const Canvas* LayerCanvas(const GameObject& object) {
     return nullptr;
 }
 
+struct ScreenRect {
+    Vec2 centre{0.0f};
+    Vec2 size{0.0f};  // of the upright box around it
+};
+
+// Where the interface last laid the object out on the screen, in pixels.
+ScreenRect OnScreen(const RectTransform& rect) {
+    Vec2 corners[4];
+    rect.GetScreenCorners(corners);
+    Vec2 low = corners[0], high = corners[0];
+    for (const Vec2& corner : corners) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    return {(low + high) * 0.5f, high - low};
+}
+
+bool IsWithin(const GameObject* object, const GameObject& ancestor) {
+    for (; object; object = object->Parent())
+        if (object == &ancestor) return true;
+    return false;
+}
+
+// Checks that a finger at the widget's centre would press it, and returns that point.
+Vec2 PressPoint(Session& session, const GameObject& object, const std::string& quoted) {
+    if (!IsTouchTarget(object))
+        throw CommandError(quoted + " takes no touch (no image or text that is a raycast target)");
+    const UiComponent* taker = PressTaker(object);
+    const auto* selectable = dynamic_cast<const Selectable*>(taker);
+    if (!taker || (selectable && !selectable->Interactable()))
+        throw CommandError(quoted + " is not pressable (no enabled, interactable widget)");
+    const auto* rect = object.GetComponent<RectTransform>();
+    if (!rect) throw CommandError(quoted + " is not on a canvas");
+    if (session.app.Platform().GetTime().FrameCount() == 0)
+        throw CommandError(quoted + " has not been laid out yet: run a frame first");
+    const Vec2 centre = OnScreen(*rect).centre;
+    const PixelSize screen = session.app.ScreenSize();
+    if (centre.x < 0.0f || centre.y < 0.0f || centre.x > float(screen.width) ||
+        centre.y > float(screen.height))
+        throw CommandError(quoted + " is off the screen");
+    const GameObject* hit = session.app.Ui().Raycast(centre);
+    if (!hit) throw CommandError(quoted + " takes no touch (its canvas takes no touches)");
+    if (!IsWithin(hit, object))
+        throw CommandError(quoted + " is covered by \"" + hit->Name() + "\"");
+    if (session.app.GetInput().TouchCount() >= Input::kMaxTouches)
+        throw CommandError(quoted + ": every finger is down already");
+    return centre;
+}
+
+// Down, a frame, up, a frame: long enough for the interface to see a press and its release.
+void PressAt(Session& session, Vec2 point) {
+    Input& input = session.app.GetInput();
+    input.TouchDown(kTapTouchId, point);
+    session.AdvanceFrames(1);
+    input.TouchUp(kTapTouchId, point);
+    session.AdvanceFrames(1);
+}
+
+void AnswerPress(Session& session, Vec2 point, Answer& answer) {
+    answer["screen"] = Answer::array({FloatValue(point.x), FloatValue(point.y)});
+    const Time& time = session.app.Platform().GetTime();
+    answer["frame"] = time.FrameCount();
+    answer["time"] = FloatValue(time.SinceStart());
+}
+
 }  // namespace
 
 void DescribeInterface(const GameObject& object, Answer& answer) {
@@ -88,29 +153,44 @@ void DescribeInterface(const GameObject& object, Answer& answer) {
         const auto* raycaster = canvas->Object().GetComponent<InputRaycaster>();
         answer["raycaster"] = raycaster != nullptr && raycaster->Enabled();
     }
+    if (const auto* rect = object.GetComponent<RectTransform>()) {
+        const ScreenRect place = OnScreen(*rect);
+        answer["screen"] = Answer::array({FloatValue(place.centre.x), FloatValue(place.centre.y)});
+        answer["size"] = Answer::array({FloatValue(place.size.x), FloatValue(place.size.y)});
+        answer["canvasScale"] = FloatValue(rect->ScaleFactor());
+    }
 }
 
-void RunTap(Session& session, const Request& request, Answer&) {
+void RunTap(Session& session, const Request& request, Answer& answer) {
     const GameObject& object = ShownObject(request, session.app.GetScene());
-    const std::string quoted = "tap: \"" + object.Name() + "\"";
-    if (!IsTouchTarget(object))
-        throw CommandError(quoted + " takes no touch (no image or text that is a raycast target)");
-    const UiComponent* taker = PressTaker(object);
-    const auto* selectable = dynamic_cast<const Selectable*>(taker);
-    if (!taker || (selectable && !selectable->Interactable()))
-        throw CommandError(quoted + " is not pressable (no enabled, interactable button)");
-    throw CommandError(kNoInterface);
+    const Vec2 point = PressPoint(session, object, "tap: \"" + object.Name() + "\"");
+    PressAt(session, point);
+    AnswerPress(session, point, answer);
 }
 
-void RunType(Session& session, const Request& request, Answer&) {
+void RunType(Session& session, const Request& request, Answer& answer) {
     const GameObject& object = ShownObject(request, session.app.GetScene());
-    request.String("text");
+    const std::string& text = request.String("text");
     const std::string quoted = "type: \"" + object.Name() + "\"";
-    const auto* field = object.GetComponent<InputField>();
-    if (!field) throw CommandError(quoted + " is not an input field");
-    if (!field->IsInteractableNow())
+    const auto* before = object.GetComponent<InputField>();
+    if (!before) throw CommandError(quoted + " is not an input field");
+    if (!before->IsInteractableNow())
         throw CommandError(quoted + " takes no typing (not interactable)");
-    throw CommandError(kNoInterface);
+    // As a player does it: a tap gives the field the focus, the keys go in, Enter ends the edit.
+    const ObjectHandle handle = object.Handle();
+    const Vec2 point = PressPoint(session, object, quoted);
+    PressAt(session, point);
+    // The frames may have taken the field away (a scene load, a closed panel).
+    const GameObject* still = session.app.GetScene().Get(handle);
+    const InputField* field = still ? still->GetComponent<InputField>() : nullptr;
+    if (!field || !field->IsFocused())
+        throw CommandError(quoted + " did not take the focus when tapped");
+    UiSystem& ui = session.app.Ui();
+    ui.TypeText(text);
+    ui.Submit();
+    answer["text"] = field->GetText();  // what the field kept of it
+    session.AdvanceFrames(1);  // the game reacts to the end of the edit
+    AnswerPress(session, point, answer);
 }
 
 }  // namespace engine
