@@ -1,8 +1,7 @@
 // Scene load time of each gameplay map (headless: the builder, then the first set-up pass that
 // builds every physics body), and frames per second of each map at each quality preset at
 // 1280 x 720 in an offscreen window, from the chase view behind gate 1 of track 1, every frame
-// stepped, drawn and shown as the game's loop does (the swap lets llvmpipe run at most a frame
-// ahead, so the rate over many frames is the drawing rate).
+// stepped, drawn to the end and shown.
 //
 // Run: SDL_VIDEODRIVER=offscreen bench_content --benchmark_repetitions=5
 //          --benchmark_report_aggregates_only=true   (and again with LP_NUM_THREADS=2)

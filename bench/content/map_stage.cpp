@@ -63,7 +63,10 @@ void MapStage::Frame() {
 }
 
 void MapStage::Present() {
-    if (window) window->SwapBuffers();
+    if (!window) return;
+    // The offscreen driver's swap does not wait for llvmpipe: wait for the frame to be drawn.
+    renderer->WaitForGpu();
+    window->SwapBuffers();
 }
 
 void MapStage::LookFrom(const engine::Vec3& position, const engine::Vec3& target) {

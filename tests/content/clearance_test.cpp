@@ -122,6 +122,20 @@ TEST_P(Clearance, GatesStayUnderTheCeilingAndLinesAboveTheGround) {
     }
 }
 
+// The rivals are made at fixed points high over the middle of the map and moved behind gate 1
+// only afterwards: nothing may stand there.
+TEST_P(Clearance, RivalsAreCreatedInTheOpen) {
+    LoadedMap map(GetParam());
+    ASSERT_TRUE(map.loaded);
+    const Ground ground(map.scene);
+    const std::vector<Volume> volumes = TriggerVolumes(map.scene);
+    for (const Vec3 spawn : {Vec3{100.0f, 200.0f, 100.0f}, Vec3{100.0f, 200.0f, 0.0f}}) {
+        EXPECT_GT(spawn.y - ground.Height(spawn.x, spawn.z), 10.0f);
+        for (const Volume& v : volumes)
+            EXPECT_LT(FirstContact(v, spawn, spawn, kDroneMargin), 0.0f) << v.owner;
+    }
+}
+
 // Flies a small kinematic box from the start along a route at a fixed pace per physics step and
 // writes down every trigger it meets.
 class RouteFlyer : public engine::Component {
