@@ -15,8 +15,8 @@ namespace {
 constexpr Color kRingStart{0.20f, 0.85f, 0.30f, 1.0f};
 constexpr Color kRing{1.00f, 0.52f, 0.08f, 1.0f};
 constexpr Color kRingFinish{0.92f, 0.12f, 0.10f, 1.0f};
-constexpr Color kPanel{0.10f, 0.10f, 0.12f, 1.0f};
-constexpr Color kDigits{1.00f, 0.95f, 0.80f, 1.0f};
+constexpr Color kPanel{1.00f, 0.90f, 0.30f, 1.0f};  // light, so the dark digits read in shade too
+constexpr Color kDigits{0.06f, 0.06f, 0.08f, 1.0f};
 
 // Colours of the drawn courses, one per track.
 constexpr std::array<Color, kTracksPerMap> kLineColors{{
@@ -47,7 +47,7 @@ engine::Mesh GateMesh(int gate) {
     engine::BoxDefinition strut;
     strut.size = {0.5f, 0.6f, 1.6f};
     strut.center = {0.0f, 0.0f, kGateRadius + 1.2f};
-    strut.color = kPanel;
+    strut.color = {0.12f, 0.12f, 0.14f, 1.0f};
     Append(mesh, engine::MakeBox(strut));
     engine::BoxDefinition panel;
     panel.size = {0.4f, 7.5f, 4.2f};

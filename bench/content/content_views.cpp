@@ -10,6 +10,7 @@
 #include "content/drones.h"
 #include "content/scenes.h"
 #include "engine/physics/physics.h"
+#include "game/core/shared_types.h"
 #include "map_stage.h"
 
 namespace {
@@ -24,9 +25,9 @@ bool Shoot(content_bench::MapStage& stage, const std::string& file) {
 }
 
 // The ten drones in two rows of five on the apron, in skin `skin` and propeller colour `color`.
-void LineUp(content_bench::MapStage& stage, int skin, int color) {
+// `first` is where drone 1 stood in the scene as built.
+void LineUp(content_bench::MapStage& stage, const engine::Vec3& first, int skin, int color) {
     engine::Scene& scene = *stage.scene;
-    const engine::Vec3 first = scene.Find("drone1")->GetTransform().Position();
     const engine::Vec3 centre = first + engine::Vec3{36.0f, 1.5f, 0.0f};
     for (int n = 1; n <= 10; ++n) {
         engine::GameObject* drone = scene.Find("drone" + std::to_string(n));
@@ -48,6 +49,22 @@ void ShowTrack(content_bench::MapStage& stage, int track) {
         if (object.Tag() == "Trasa")
             object.SetActive(track == 0 || object.Name() == "Trasa" + std::to_string(track));
     });
+}
+
+// The player's start of `track` as a race shows it: drone 1 hovering 17 units before gate 1,
+// the camera behind and above it.
+void ChaseView(content_bench::MapStage& stage, int track) {
+    engine::Scene& scene = *stage.scene;
+    const engine::Transform& gate = scene.Find(velkor::GateObjectName(track, 1))->GetTransform();
+    engine::Vec3 along = gate.Right();
+    const engine::Vec3 start = gate.Position() - along * 17.0f;
+    along.y = 0.0f;
+    along = engine::Normalized(along);
+    auto* body = scene.Find("drone1")->GetComponent<engine::RigidBody>();
+    body->isKinematic = true;
+    body->SetPosition(start);
+    body->SetRotation(engine::LookRotation(along));
+    stage.LookFrom(start - along * 14.0f + engine::kUp * 4.0f, start + along * 40.0f);
 }
 
 // The whole map from high above: no fog, and the view reaches the far side.
@@ -74,9 +91,10 @@ int main(int argc, char** argv) {
         }
         stage.Load(index);
         stage.Frame();
+        const engine::Vec3 apron = stage.scene->Find("drone1")->GetTransform().Position();
         for (int track : {1, 10}) {
             ShowTrack(stage, track);
-            stage.ViewTrackStart(track);
+            ChaseView(stage, track);
             ok &= Shoot(stage, folder + "/" + map + "_track" + std::to_string(track) + ".png");
         }
         ShowTrack(stage, 0);
@@ -86,7 +104,7 @@ int main(int argc, char** argv) {
         Overview(stage, false);
         const int skins[3][2] = {{0, 1}, {4, 6}, {5, 5}};
         for (const auto& look : skins) {
-            LineUp(stage, look[0], look[1]);
+            LineUp(stage, apron, look[0], look[1]);
             ok &= Shoot(stage,
                         folder + "/" + map + "_drones_skin" + std::to_string(look[0]) + ".png");
         }
