@@ -147,6 +147,12 @@ void BuildTracks(engine::Scene& scene, const std::array<TrackLayout, kTracksPerM
         pad.GetTransform().SetPosition({padAt.x, highest, padAt.z});
         pad.AddComponent<engine::MeshRenderer>().mesh =
             engine::Share(PadMesh(highest - lowest + 1.0f));
+        // A drone can set down on it: a solid top (the square inside the round pad), and the
+        // pad's volume above it.
+        const float depth = highest - lowest + 1.0f;
+        auto& top = pad.AddComponent<engine::BoxCollider>(
+            Vec3{1.4f * kLandingPadRadius, depth + 0.6f, 1.4f * kLandingPadRadius});
+        top.center = {0.0f, (0.6f - depth) * 0.5f, 0.0f};
         auto& volume = pad.AddComponent<engine::BoxCollider>(
             Vec3{2.0f * kLandingPadRadius, 4.0f, 2.0f * kLandingPadRadius});
         volume.center = {0.0f, 2.6f, 0.0f};

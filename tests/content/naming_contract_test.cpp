@@ -130,6 +130,13 @@ TEST_P(NamingContract, TracksHaveContainersLinesPadsAndOneArrow) {
         ASSERT_NE(pad, nullptr);
         EXPECT_EQ(pad->Tag(), "Nusileidimas");
         EXPECT_NE(pad->GetComponent<engine::MeshRenderer>(), nullptr);
+        std::vector<engine::BoxCollider*> boxes;
+        pad->GetComponents(boxes);
+        int solid = 0, volumes = 0;
+        for (auto* box : boxes)
+            (box->isTrigger ? volumes : solid) += 1;
+        EXPECT_EQ(solid, 1) << "a top to land on";
+        EXPECT_EQ(volumes, 1) << "the pad's volume";
     }
 }
 
