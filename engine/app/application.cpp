@@ -93,8 +93,11 @@ void Application::FeedPointers() {
             default:
                 continue;
         }
-        // The interface numbers pointers with ints: the mouse is -1, a finger its id's low bits.
-        const int id = touch.id == kMouseTouchId ? -1 : static_cast<int>(touch.id & 0x7fffffff);
+        // The interface numbers pointers with non-negative ints (a negative one marks a free
+        // slot): a finger is its id's low bits, the mouse the number just above them.
+        constexpr int kMousePointer = 1 << 30;
+        const int id = touch.id == kMouseTouchId ? kMousePointer
+                                                 : static_cast<int>(touch.id & (kMousePointer - 1));
         ui_.HandlePointer(PointerInput{id, phase, touch.position});
     }
 }
