@@ -1,4 +1,5 @@
 #include "engine/app/application.h"
+#include "engine/ui/widgets.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,43 @@ TEST(Application, StopsAfterTheFrameLimitAndLoadsRequestedScenesAtTheEndOfAFrame
     EXPECT_EQ(app.GetScene().Index(), 1);
     EXPECT_EQ(app.GetScene().Find("A"), nullptr);
     EXPECT_NE(app.GetScene().Find("B"), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A click of the mouse and a tap of a finger both reach a button through the frame.
+TEST(Application, TouchesAndTheMousePressTheInterfacesButtons) {
+    LaunchOptions options;
+    options.headless = true;
+    Application app(options, SettingsStore::InMemory());
+    int presses = 0;
+    app.GetScene().SetBuilders({{0, [&presses](Scene& s) {
+                                     Canvas& canvas = CreateCanvas(s, "Canvas");
+                                     CreateButton(s, canvas.Object(), "ButtonPlay",
+                                                  RectDef::At({0.5f, 0.5f}, {0, 0}, {200, 80}),
+                                                  "Play")
+                                         .onClick = [&presses] { ++presses; };
+                                 }}});
+    ASSERT_TRUE(app.GetScene().LoadNow(0));
+    app.RunFrame(Application::kFixedFrameTime);
+    const Vec2 centre{640.0f, 360.0f};
+    for (const TouchId id : {kMouseTouchId, TouchId{0}, TouchId{7}}) {
+        app.GetInput().TouchDown(id, centre);
+        app.RunFrame(Application::kFixedFrameTime);
+        app.GetInput().TouchUp(id, centre);
+        app.RunFrame(Application::kFixedFrameTime);
+    }
+    EXPECT_EQ(presses, 3);
+    // A press beside the button presses nothing.
+    app.GetInput().TouchDown(kMouseTouchId, {20.0f, 20.0f});
+    app.RunFrame(Application::kFixedFrameTime);
+    app.GetInput().TouchUp(kMouseTouchId, {20.0f, 20.0f});
+    app.RunFrame(Application::kFixedFrameTime);
+    EXPECT_EQ(presses, 3);
 }
 
 }  // namespace
