@@ -57,6 +57,12 @@ void BM_MapFrame(benchmark::State& state) {
         stage.Frame();
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    // What the view holds after culling: renderers drawn and their triangles.
+    double triangles = 0.0;
+    for (const engine::DrawItem& item : stage.renderer->LastFrame().items)
+        triangles += static_cast<double>(item.mesh->TriangleCount());
+    state.counters["drawn"] = static_cast<double>(stage.renderer->LastFrame().items.size());
+    state.counters["triangles"] = triangles;
 }
 BENCHMARK(BM_MapFrame)
     ->ArgNames({"scene", "preset"})
