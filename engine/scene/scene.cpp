@@ -390,6 +390,12 @@ void Scene::Clear() {
               [](const GameObject* a, const GameObject* b) { return a->serial_ < b->serial_; });
     for (GameObject* o : objects)
         o->destroyPending_ = true;
+    // Systems that mirror the scene (the physics world's bodies) let go of it as they do for
+    // a destroy; each root stands for its subtree.
+    for (GameObject* o : objects)
+        if (!o->parent_)
+            for (SceneObserver* observer : observers_)
+                observer->OnDestroying(*o);
     for (GameObject* o : objects)
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component* c = o->components_[i].get();

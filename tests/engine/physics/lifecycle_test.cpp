@@ -76,6 +76,21 @@ TEST_F(Lifecycle, ASceneLoadLeavesNoBodiesBehind) {
     EXPECT_EQ(world.BodyCount(), 2u);
 }
 
+// Loading lets go of the old scene's bodies at once, not at the next step: a game that loads
+// scene after scene never piles them up.
+TEST_F(Lifecycle, ReloadingWithoutAStepInBetweenKeepsOneScenesBodies) {
+    scene.SetBuilders({{0, [](engine::Scene& s) {
+                            for (const char* name : {"Gate", "Tower", "Drone"})
+                                s.CreateObject(name).AddComponent<engine::BoxCollider>();
+                            s.Find("Drone")->AddComponent<engine::RigidBody>();
+                        }}});
+    for (int load = 0; load < 3; ++load) {
+        ASSERT_TRUE(scene.LoadNow(0));
+        scene.RunSetUps();
+        EXPECT_EQ(world.BodyCount(), 3u) << "load " << load;
+    }
+}
+
 // A world that ends before its scene leaves components that still work without physics.
 TEST(LifecycleWithoutWorld, ComponentsOutliveTheWorld) {
     engine::Time time;
