@@ -11,7 +11,7 @@ FlightFrameInput ReadFlightFrame(const engine::RigidBody& body, const engine::Se
     in.velocity = body.Velocity();
     in.mass = body.mass;
     if (const engine::PhysicsWorld* world = platform.Physics()) in.gravity = world->Gravity();
-    in.frameTime = platform.GetTime().DeltaTime();
+    in.stepLength = platform.GetTime().PhysicsStep();
     return in;
 }
 
@@ -34,7 +34,6 @@ void FlyPhysicsStep(FlightModel& model, engine::RigidBody& body, const engine::S
     FlightPhysicsInput in;
     in.bodyYaw = BodyYaw(body);
     in.stepLength = platform.GetTime().PhysicsStep();
-    in.smoothFrameTime = platform.GetTime().SmoothDeltaTime();
     FlightPhysicsOutput out;
     if (!model.PhysicsStep(in, out)) return;
     body.SetRotation(out.rotation);

@@ -83,7 +83,7 @@ void FlightModel::FrameStep(const FlightFrameInput& body) {
     ForwardAndBack();
     Sideways();
     Vertical(body);
-    Yaw(body.frameTime);
+    Yaw(body.stepLength);
 }
 
 void FlightModel::ForwardAndBack() {
@@ -158,18 +158,18 @@ void FlightModel::Vertical(const FlightFrameInput& body) {
     }
 }
 
-void FlightModel::Yaw(float frameTime) {
+void FlightModel::Yaw(float stepLength) {
     if (applyRotationLeft) {
         if (apsisukimoKoefActualIKaire < 1.0f)
             apsisukimoKoefActualIKaire += apsisukimoKoefZingsnis * yawSens;
         apsisukimoKiekisActual =
-            -(apsisukimoJega * frameTime * jautrumoKoefSukimo * apsisukimoKoefActualIKaire);
+            -(apsisukimoJega * stepLength * jautrumoKoefSukimo * apsisukimoKoefActualIKaire);
         rotorAudioPitch += pitchStep;
     } else if (applyRotationRight) {
         if (apsisukimoKoefActualIDesne < 1.0f)
             apsisukimoKoefActualIDesne += apsisukimoKoefZingsnis * yawSens;
         apsisukimoKiekisActual =
-            apsisukimoJega * frameTime * jautrumoKoefSukimo * apsisukimoKoefActualIDesne;
+            apsisukimoJega * stepLength * jautrumoKoefSukimo * apsisukimoKoefActualIDesne;
         rotorAudioPitch += pitchStep;
     } else {
         apsisukimoKoefActualIDesne = 0.0f;
@@ -219,7 +219,9 @@ bool FlightModel::PhysicsStep(const FlightPhysicsInput& step, FlightPhysicsOutpu
         engine::Lerp(rotationRightActual, rollTarget, (rolling ? 2.0f : 1.0f) * step.stepLength);
 
     out.rotation = engine::Euler(rotationForwardActual, step.bodyYaw, rotationRightActual);
-    out.impulse = (forceForwardActual + forceKilimoActual) * step.smoothFrameTime;
+    // Applied at every physics step until the next frame recomputes it, so scaled by the step:
+    // the hover hold balances gravity exactly at any frame rate.
+    out.impulse = (forceForwardActual + forceKilimoActual) * step.stepLength;
     out.torqueImpulse = Vec3{0.0f, apsisukimoKiekisActual, 0.0f};
     return true;
 }

@@ -30,14 +30,16 @@ struct FlightFrameInput {
     engine::Vec3 velocity{0.0f};                    // the body's world velocity
     float mass = 1.0f;                              // the body's mass
     engine::Vec3 gravity{0.0f, -9.81f, 0.0f};       // the physics world's gravity
-    float frameTime = 1.0f / 60.0f;                 // the length of this frame, seconds
+    // The physics step, seconds. The yaw torque computed each frame is applied at every
+    // physics step, so it is scaled by the step, not by the frame: the turn rate does not depend
+    // on the frame rate.
+    float stepLength = 1.0f / 60.0f;
 };
 
 // What the physics step reads.
 struct FlightPhysicsInput {
-    float bodyYaw = 0.0f;                  // the y Euler angle of the body's rotation, degrees
-    float stepLength = 1.0f / 60.0f;       // the physics step, seconds
-    float smoothFrameTime = 1.0f / 60.0f;  // the platform's smoothed frame time, seconds
+    float bodyYaw = 0.0f;             // the y Euler angle of the body's rotation, degrees
+    float stepLength = 1.0f / 60.0f;  // the physics step, seconds
 };
 
 // What the physics step asks of the body.
@@ -158,7 +160,7 @@ private:
     void ForwardAndBack();
     void Sideways();
     void Vertical(const FlightFrameInput& body);
-    void Yaw(float frameTime);
+    void Yaw(float stepLength);
 };
 
 }  // namespace velkor::flight

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/audio_source.h"
 #include "flight_fixture.h"
@@ -82,6 +83,40 @@ TEST_F(FlightBodyTest, AnIdleDroneHoldsItsHeightAtTheFrameRateOfThePhysics) {
     EXPECT_LT(engine::Magnitude(body->Velocity()), 0.001f);
     ExpectVecNear(pilot->model.forceKilimoActual, {0.0f, 9.81f * 1.5f, 0.0f}, 1e-3f, "hover");
     EXPECT_FLOAT_EQ(rotors.pitch, 0.84f);
+}
+
+// The force and the yaw torque are scaled by the physics step, not by the frame time, so the
+// hover holds and the turn rate stays the same whatever the frame rate.
+TEST_F(FlightBodyTest, TheHoverHoldsForHalfAMinuteAtSixtyAndAtThirtyFramesASecond) {
+    for (const float frame : {1.0f / 60.0f, 1.0f / 30.0f}) {
+        SCOPED_TRACE(1.0f / frame);
+        body->SetPosition({0.0f, 50.0f, 0.0f});
+        body->SetVelocity(Vec3{0.0f});
+        RunFor(2.0f, frame);
+        float low = body->Position().y, high = low;
+        for (int i = 0; i < static_cast<int>(30.0f / frame); ++i) {
+            Frame(frame);
+            low = std::min(low, body->Position().y);
+            high = std::max(high, body->Position().y);
+        }
+        EXPECT_GT(low, 49.8f);
+        EXPECT_LT(high, 50.2f);
+    }
+}
+
+// Once the yaw ramp is full, the drone spins at the same rate at either frame rate.
+TEST_F(FlightBodyTest, TheYawRateDoesNotDependOnTheFrameRate) {
+    Command(velkor::FlightCommand::YawLeft, 1.0f);
+    float spin[2];
+    for (int i = 0; i < 2; ++i) {
+        const float frame = i == 0 ? 1.0f / 60.0f : 1.0f / 30.0f;
+        body->SetRotation(engine::kIdentity);
+        body->SetAngularVelocity(Vec3{0.0f});
+        RunFor(3.0f, frame);
+        spin[i] = body->AngularVelocity().y;
+    }
+    EXPECT_LT(spin[0], -0.1f);  // turning left
+    EXPECT_NEAR(spin[1], spin[0], 0.02f * std::fabs(spin[0]));
 }
 
 TEST_F(FlightBodyTest, ForwardFlightLeansNoseDownAndGoesForward) {

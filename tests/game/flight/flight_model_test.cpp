@@ -277,7 +277,7 @@ TEST_F(FlightModelTest, OfBothCommandsOfAPairTheFirstActs) {
 }
 
 TEST_F(FlightModelTest, YawLeftWinsAndReleasingItTurnsRightWithTheRampRightHad) {
-    const float dt = body.frameTime;
+    const float dt = body.stepLength;
     auto torque = [&](float ramp) { return 5.24f * dt * 1.0f * ramp; };
     Move(kOff, kOff, kOff, kOff, kOff, kOff, kOff, 1.0f);
     Frames(3);
@@ -304,7 +304,7 @@ TEST_F(FlightModelTest, YawRampStopsGrowingOnceItReachesOne) {
     Move(kOff, kOff, kOff, kOff, kOff, kOff, 0.5f, kOff);
     Frames(10);
     EXPECT_NEAR(model.apsisukimoKoefActualIKaire, 3 * 0.41f, 1e-5f);
-    EXPECT_NEAR(model.apsisukimoKiekisActual, -5.24f * body.frameTime * 0.5f * 1.23f, 1e-6f);
+    EXPECT_NEAR(model.apsisukimoKiekisActual, -5.24f * body.stepLength * 0.5f * 1.23f, 1e-6f);
 }
 
 TEST_F(FlightModelTest, RotorPitchRisesByOneStepPerActiveGroup) {
@@ -365,7 +365,7 @@ TEST_F(FlightModelTest, ForceUnderTheCapIsLeftAloneAndTurnedByTheYaw) {
 // --- Physics step --------------------------------------------------------------------------------
 
 TEST_F(FlightModelTest, TiltLeansTowardsTheMaximumAndBack) {
-    const FlightPhysicsInput step{0.0f, 1.0f / 60.0f, 1.0f / 60.0f};
+    const FlightPhysicsInput step{0.0f, 1.0f / 60.0f};
     FlightPhysicsOutput out;
     Move(1.0f, kOff, 1.0f, kOff, kOff, kOff, kOff, kOff);
     ASSERT_TRUE(model.PhysicsStep(step, out));
@@ -398,14 +398,16 @@ TEST_F(FlightModelTest, FlyingForwardLeansNoseDownAndRightLowersTheRightSide) {
     EXPECT_NEAR(engine::EulerAngles(out.rotation).x, 30.0f, 1e-2f);
 }
 
+// The frame's force is applied at every physics step, scaled by the step's length (not by the
+// frame time, which would make the hover hold depend on the frame rate).
 TEST_F(FlightModelTest, PhysicsStepKeepsTheYawAndAppliesTheFrameForceAsImpulses) {
     Move(1.0f, kOff, kOff, kOff, 1.0f, kOff, 1.0f, kOff);
     Frames(1, 45.0f);
-    const FlightPhysicsInput step{45.0f, 1.0f / 60.0f, 1.0f / 50.0f};
+    const FlightPhysicsInput step{45.0f, 1.0f / 120.0f};
     FlightPhysicsOutput out;
     ASSERT_TRUE(model.PhysicsStep(step, out));
     EXPECT_NEAR(engine::EulerAngles(out.rotation).y, 45.0f, 1e-3f);
-    ExpectVecNear(out.impulse, (model.forceForwardActual + model.forceKilimoActual) / 50.0f, 1e-5f,
+    ExpectVecNear(out.impulse, (model.forceForwardActual + model.forceKilimoActual) / 120.0f, 1e-5f,
                   "impulse");
     EXPECT_LT(model.apsisukimoKiekisActual, 0.0f);
     ExpectVecNear(out.torqueImpulse, {0.0f, model.apsisukimoKiekisActual, 0.0f}, 0.0f, "torque");
