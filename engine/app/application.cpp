@@ -37,6 +37,7 @@ Application::Application(const LaunchOptions& options, std::unique_ptr<SettingsS
     sound_ = OpenSound(SoundOptions{.headless = options.headless});
     services_.SetSound(sound_.get());
     renderer_ = std::make_unique<NullRenderer>();
+    services_.SetGraphics(renderer_.get());
 }
 
 Application::~Application() {
@@ -61,7 +62,10 @@ std::string Application::OpenWindow() {
     std::unique_ptr<GlUiRenderer> uiRenderer = GlUiRenderer::Create(error);
     if (!uiRenderer) return "the interface renderer could not start: " + error;
     window_ = std::move(opened.window);
+    // The window's renderer takes over the quality the game chose so far.
+    renderer->SetQualityPreset(renderer_->QualityPresetIndex());
     renderer_ = std::move(renderer);
+    services_.SetGraphics(renderer_.get());
     uiRenderer_ = std::move(uiRenderer);
     return {};
 }

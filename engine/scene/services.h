@@ -13,6 +13,7 @@ class ClipLibrary;
 class Input;
 class MaterialLibrary;
 class PhysicsWorld;
+class Renderer;
 class SoundSystem;
 class UiSystem;
 
@@ -38,6 +39,9 @@ public:
     void SetClips(ClipLibrary* clips) { clips_ = clips; }
     MaterialLibrary* Materials() const { return materials_; }
     void SetMaterials(MaterialLibrary* materials) { materials_ = materials; }
+    // The renderer drawing the scene: its quality preset (0 Fastest ... 5 Fantastic); or nullptr.
+    Renderer* Graphics() const { return renderer_; }
+    void SetGraphics(Renderer* renderer) { renderer_ = renderer; }
     // The scene's interface: hit-testing, the selected object, typed text; or nullptr.
     UiSystem* Ui() const { return ui_; }
     void SetUi(UiSystem* ui) { ui_ = ui; }
@@ -52,6 +56,7 @@ private:
     ClipLibrary* clips_ = nullptr;
     MaterialLibrary* materials_ = nullptr;
     UiSystem* ui_ = nullptr;
+    Renderer* renderer_ = nullptr;
 };
 
 }  // namespace engine
