@@ -2,6 +2,7 @@
 
 #include "content/drones.h"
 #include "content/gameplay_objects.h"
+#include "content/hud.h"
 #include "content/obstacles.h"
 #include "content/site_plan.h"
 #include "content/terrain.h"
@@ -40,6 +41,7 @@ void BuildGameplayScene(engine::Scene& scene, const MapDefinition& map) {
     BuildDrones(scene, plan, map.apron, *materials);
     const Vec3 apron{map.apron.x, ground.Height(map.apron.x, map.apron.y), map.apron.y};
     BuildGameplayObjects(scene, map, layouts[0], apron);
+    BuildHud(scene);
 }
 
 }  // namespace velkor::content

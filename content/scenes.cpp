@@ -4,6 +4,8 @@
 
 #include "content/gameplay_scene.h"
 #include "content/map_definition.h"
+#include "content/menu_placeholder.h"
+#include "content/session_wiring.h"
 #include "engine/render/render.h"
 
 namespace velkor::content {
@@ -14,10 +16,10 @@ using engine::GameObject;
 using engine::Scene;
 using engine::Vec3;
 
-// Until the menu is built, its scene holds the object the game's code finds by name and a small
-// stage to look at: land, a camera and fog.
+// Until the menu is built, its scene holds the object the game's code finds by name, with the
+// stand-in that starts free flight, and a small stage to look at: land, a camera and fog.
 void BuildMenuStage(Scene& scene) {
-    scene.CreateObject("Internal");
+    scene.CreateObject("Internal").AddComponent<FreeFlightStarter>();
 
     GameObject& sky = scene.CreateObject("RenderSettings");
     auto& settings = sky.AddComponent<engine::RenderSettings>().settings;
@@ -53,8 +55,16 @@ void BuildMenuStage(Scene& scene) {
 std::unordered_map<int, engine::SceneBuilder> GameScenes() {
     return {
         {kMenuScene, [](Scene& scene) { BuildMenuStage(scene); }},
-        {kMapBScene, [](Scene& scene) { BuildGameplayScene(scene, MapB()); }},
-        {kMapAScene, [](Scene& scene) { BuildGameplayScene(scene, MapA()); }},
+        {kMapBScene,
+         [](Scene& scene) {
+             BuildGameplayScene(scene, MapB());
+             WireFlightSession(scene);
+         }},
+        {kMapAScene,
+         [](Scene& scene) {
+             BuildGameplayScene(scene, MapA());
+             WireFlightSession(scene);
+         }},
     };
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
@@ -141,7 +142,17 @@ void PlayerManager::SetUp() {
 
     // 7–8. The loading cover stays up while the graphics calibration has still to run. Once it
     // has run, the stored quality level and detail are applied here (graphics quality).
-    ShowLoadingCover(!calibrated);
+    // The calibration is not built yet: nothing would ever lift the cover, so the session flies
+    // at the default quality, and the quality stays untested for the calibration to come.
+    constexpr bool kCalibrationBuilt = false;
+    if (!calibrated && !kCalibrationBuilt) {
+        static bool told = false;
+        if (!told)
+            engine::Log(engine::LogLevel::Info,
+                        "the quality calibration is not built yet: flying at the default quality");
+        told = true;
+    }
+    ShowLoadingCover(!calibrated && kCalibrationBuilt);
 
     // 9. The banner (ads): shown when calibrated and both consent answers are stored, else
     // hidden, here.

@@ -7,19 +7,38 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "content/gameplay_scene.h"
+#include "content/map_definition.h"
 #include "content/scenes.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
+#include "game/core/store_initialisation.h"
 
 namespace content_test {
 
 using engine::Vec3;
 
+// The game's scenes with the flight session wired in, or only the world they are built from
+// (the drones all standing, the free camera flying).
+enum class Wiring { Session, WorldOnly };
+
 struct LoadedMap {
-    explicit LoadedMap(int index) {
-        scene.SetBuilders(velkor::content::GameScenes());
+    explicit LoadedMap(int index, Wiring wiring = Wiring::Session) {
+        auto builders = velkor::content::GameScenes();
+        if (wiring == Wiring::WorldOnly) {
+            builders[velkor::content::kMapBScene] = [](engine::Scene& s) {
+                velkor::content::BuildGameplayScene(s, velkor::content::MapB());
+            };
+            builders[velkor::content::kMapAScene] = [](engine::Scene& s) {
+                velkor::content::BuildGameplayScene(s, velkor::content::MapA());
+            };
+        }
+        // The store as the menu leaves it before any gameplay scene.
+        velkor::InitialiseStore(*store, "English");
+        scene.SetBuilders(std::move(builders));
         loaded = scene.LoadNow(index);
     }
     // One frame in the main loop's order, with `steps` physics steps.

@@ -34,7 +34,7 @@ protected:
         if (key) input.SetKey(*key, false);
     }
 
-    LoadedMap map{velkor::content::kMapBScene};
+    LoadedMap map{velkor::content::kMapBScene, Wiring::WorldOnly};
     engine::Input input;
     engine::GameObject* camera = nullptr;
 };
@@ -72,7 +72,7 @@ TEST_F(FreeCameraTest, DigitsJumpBehindGateOneOfTheirTrack) {
 class Wired : public engine::Component {};
 
 TEST(FreeCameraWired, StandsAsideWhenTheGameManagerCarriesAComponent) {
-    LoadedMap map(velkor::content::kMapAScene);
+    LoadedMap map(velkor::content::kMapAScene, Wiring::WorldOnly);
     ASSERT_TRUE(map.loaded);
     map.scene.Find("GameManager")->AddComponent<Wired>();
     engine::Input input;

@@ -225,7 +225,7 @@ TEST_P(NamingContract, TenDronesWithBodyRotorsTagsAndBodies) {
 }
 
 TEST_P(NamingContract, TenDronesStandApartAndStayPutWhileTheSceneRuns) {
-    LoadedMap map(GetParam());
+    LoadedMap map(GetParam(), Wiring::WorldOnly);
     ASSERT_TRUE(map.loaded);
     std::array<Vec3, 10> before{};
     for (int n = 1; n <= 10; ++n)

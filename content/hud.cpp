@@ -1,0 +1,123 @@
+#include "content/hud.h"
+
+#include <cmath>
+
+#include "engine/ui/widgets.h"
+
+namespace velkor::content {
+namespace {
+
+using engine::RectDef;
+using engine::TextAnchor;
+using engine::Vec2;
+
+constexpr engine::Color kHudWhite{1.0f, 1.0f, 1.0f, 0.9f};
+constexpr engine::Color kNeedle{1.0f, 0.35f, 0.2f, 1.0f};
+constexpr engine::Color kStick{1.0f, 1.0f, 1.0f, 0.55f};
+
+engine::GameObject& Tagged(engine::GameObject& object, std::string_view tag) {
+    object.SetTag(tag);
+    return object;
+}
+
+// A dial at `position` (from the top-left corner) with its needle turning about the middle.
+void BuildGauge(engine::Scene& scene, engine::GameObject& hud, const char* dial, const char* needle,
+                const char* label, Vec2 position) {
+    engine::Image& face =
+        engine::CreateImage(scene, hud, dial, RectDef::At({0.0f, 1.0f}, position, {120.0f, 120.0f}),
+                            "ring", {1.0f, 1.0f, 1.0f, 0.6f});
+    engine::Image& hand = engine::CreateImage(
+        scene, face.Object(), needle, RectDef::At({0.5f, 0.5f}, {0.0f, 0.0f}, {8.0f, 100.0f}),
+        "bar", kNeedle);
+    hand.Object().AddComponent<NeedleDial>();
+    engine::CreateText(scene, face.Object(), "Label",
+                       RectDef::At({0.5f, 0.0f}, {0.0f, -14.0f}, {160.0f, 28.0f}), label, 20);
+}
+
+// One stick at the screen's left (anchorX 0) or right (1) edge. The controls lay the three
+// objects out again at set-up; the x they find them at must put the square against the edge.
+void BuildStick(engine::Scene& scene, engine::GameObject& hud, bool left) {
+    const float anchorX = left ? 0.0f : 1.0f;
+    const float x = (left ? 0.5f : -0.5f) * kStickFrameSize;
+    const RectDef square = RectDef::At({anchorX, 0.5f}, {x, -150.0f}, Vec2{kStickFrameSize});
+    engine::CreateImage(scene, hud, left ? "ControlBorderLeft" : "ControlBorderRight", square,
+                        "stick_frame", kStick);
+    engine::RectTransform& rest =
+        engine::CreateRect(scene, hud, left ? "ControlLeft" : "ControlRight", square);
+    engine::CreateImage(scene, rest.Object(), left ? "KnobLeft" : "KnobRight",
+                        RectDef::At({0.5f, 0.5f}, {0.0f, 0.0f}, {110.0f, 110.0f}), "stick_knob",
+                        kStick);
+    engine::GameObject& pad =
+        engine::CreateRect(scene, hud, left ? "ControlerLeft2" : "ControlerRight2", square)
+            .Object();
+    engine::CreateImage(scene, pad, left ? "PadLeft" : "PadRight", RectDef::Fill(20.0f),
+                        "stick_pad", kStick);
+}
+
+}  // namespace
+
+void NeedleDial::LateUpdate() {
+    auto* rect = Object().GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    const engine::Quat turn = GetTransform().Rotation();
+    // The angle of a turn about z: 2·atan2(z, w).
+    rect->SetLocalAngle(2.0f * std::atan2(turn.z, turn.w) * 180.0f / engine::kPi);
+}
+
+void BuildHud(engine::Scene& scene) {
+    engine::GameObject* hudObject = scene.Find("Canvas");
+    if (!hudObject) return;
+    engine::GameObject& hud = *hudObject;
+
+    Tagged(engine::CreateText(scene, hud, "TimerText",
+                              RectDef::At({0.5f, 1.0f}, {0.0f, -40.0f}, {240.0f, 60.0f}), "00:00",
+                              44, TextAnchor::MiddleCenter, kHudWhite)
+               .Object(),
+           "Timer");
+    engine::CreateImage(scene, hud, "GoldCoin",
+                        RectDef::At({1.0f, 1.0f}, {-190.0f, -40.0f}, {44.0f, 44.0f}), "coin");
+    Tagged(engine::CreateText(scene, hud, "GoldText",
+                              RectDef::At({1.0f, 1.0f}, {-20.0f, -37.0f}, {150.0f, 50.0f}), "0", 36,
+                              TextAnchor::MiddleLeft, kHudWhite)
+               .Object(),
+           "Gold");
+    engine::CreateText(scene, hud, "TextPlayerPlace",
+                       RectDef::At({0.0f, 1.0f}, {300.0f, -40.0f}, {160.0f, 50.0f}), "", 36,
+                       TextAnchor::MiddleLeft, kHudWhite);
+    Tagged(engine::CreateText(scene, hud, "RewardText",
+                              RectDef::At({0.5f, 0.5f}, {0.0f, 80.0f}, {400.0f, 120.0f}), "", 48)
+               .Object(),
+           "RewardText");
+    Tagged(engine::CreateImage(scene, hud, "BatteryImage",
+                               RectDef::At({0.0f, 1.0f}, {110.0f, -40.0f}, {160.0f, 80.0f}),
+                               "battery", {0.4f, 0.95f, 0.4f, 1.0f})
+               .Object(),
+           "BatteryStatus");
+    BuildGauge(scene, hud, "SpeedGauge", "SpeedArrowCurrent", "SPEED", {80.0f, -170.0f});
+    BuildGauge(scene, hud, "AltitudeGauge", "AltitudeArrowCurrent", "ALT", {220.0f, -170.0f});
+    engine::CreateText(scene, hud, "ModeText",
+                       RectDef::At({0.5f, 0.0f}, {0.0f, 30.0f}, {200.0f, 40.0f}), "MODE 1", 24,
+                       TextAnchor::MiddleCenter, kHudWhite);
+
+    BuildStick(scene, hud, true);
+    BuildStick(scene, hud, false);
+    // The controller's axis names belong to the pause panel, where the axes are set up.
+    if (engine::GameObject* pause = scene.Find("CanvasPause")) {
+        float y = -120.0f;
+        for (const char* label : {"JoystickLeftVerticalText", "JoystickLeftHorizontalText",
+                                  "JoystickRightHorizontalText", "JoystickRightVerticalText"}) {
+            engine::CreateText(scene, *pause, label,
+                               RectDef::At({0.5f, 1.0f}, {0.0f, y}, {300.0f, 24.0f}), "", 18);
+            y -= 24.0f;
+        }
+    }
+
+    if (engine::GameObject* success = scene.Find("CanvasSuccess"))
+        engine::CreateText(scene, *success, "GoldTextSuccess",
+                           RectDef::At({0.5f, 0.5f}, {0.0f, -60.0f}, {300.0f, 60.0f}), "0", 40);
+    if (engine::GameObject* fail = scene.Find("CanvasFail"))
+        engine::CreateText(scene, *fail, "TextCrash",
+                           RectDef::At({0.5f, 0.5f}, {0.0f, 60.0f}, {700.0f, 60.0f}), "", 36);
+}
+
+}  // namespace velkor::content
