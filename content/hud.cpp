@@ -26,20 +26,22 @@ void BuildGauge(engine::Scene& scene, engine::GameObject& hud, const char* dial,
     engine::Image& face =
         engine::CreateImage(scene, hud, dial, RectDef::At({0.0f, 1.0f}, position, {120.0f, 120.0f}),
                             "ring", {1.0f, 1.0f, 1.0f, 0.6f});
-    engine::Image& hand = engine::CreateImage(
-        scene, face.Object(), needle, RectDef::At({0.5f, 0.5f}, {0.0f, 0.0f}, {8.0f, 100.0f}),
-        "bar", kNeedle);
+    engine::Image& hand =
+        engine::CreateImage(scene, face.Object(), needle,
+                            RectDef::At({0.5f, 0.5f}, {0.0f, 0.0f}, {7.0f, 84.0f}), "bar", kNeedle);
     hand.Object().AddComponent<NeedleDial>();
     engine::CreateText(scene, face.Object(), "Label",
-                       RectDef::At({0.5f, 0.0f}, {0.0f, -14.0f}, {160.0f, 28.0f}), label, 20);
+                       RectDef::At({0.5f, 0.0f}, {0.0f, -12.0f}, {160.0f, 24.0f}), label, 18);
 }
 
-// One stick at the screen's left (anchorX 0) or right (1) edge. The controls lay the three
-// objects out again at set-up; the x they find them at must put the square against the edge.
+// One stick at the screen's left (anchorX 0) or right (1) edge, at mid-height. The controls
+// read touches in squares against the screen's edges, at mid-height or at the bottom, and lay
+// the three objects out again at set-up keeping the x they find them at: the pictures start
+// where the squares are.
 void BuildStick(engine::Scene& scene, engine::GameObject& hud, bool left) {
     const float anchorX = left ? 0.0f : 1.0f;
     const float x = (left ? 0.5f : -0.5f) * kStickFrameSize;
-    const RectDef square = RectDef::At({anchorX, 0.5f}, {x, -150.0f}, Vec2{kStickFrameSize});
+    const RectDef square = RectDef::At({anchorX, 0.5f}, {x, 0.0f}, Vec2{kStickFrameSize});
     engine::CreateImage(scene, hud, left ? "ControlBorderLeft" : "ControlBorderRight", square,
                         "stick_frame", kStick);
     engine::RectTransform& rest =
@@ -52,6 +54,14 @@ void BuildStick(engine::Scene& scene, engine::GameObject& hud, bool left) {
             .Object();
     engine::CreateImage(scene, pad, left ? "PadLeft" : "PadRight", RectDef::Fill(20.0f),
                         "stick_pad", kStick);
+}
+
+// The HUD only shows: every touch on it belongs to the sticks under it.
+void TakeNoTouches(engine::GameObject& object) {
+    if (auto* image = object.GetComponent<engine::Image>()) image->SetRaycastTarget(false);
+    if (auto* text = object.GetComponent<engine::Text>()) text->SetRaycastTarget(false);
+    for (engine::GameObject* child : object.Children())
+        TakeNoTouches(*child);
 }
 
 }  // namespace
@@ -82,25 +92,26 @@ void BuildHud(engine::Scene& scene) {
                .Object(),
            "Gold");
     engine::CreateText(scene, hud, "TextPlayerPlace",
-                       RectDef::At({0.0f, 1.0f}, {300.0f, -40.0f}, {160.0f, 50.0f}), "", 36,
+                       RectDef::At({0.0f, 1.0f}, {180.0f, -30.0f}, {160.0f, 50.0f}), "", 36,
                        TextAnchor::MiddleLeft, kHudWhite);
     Tagged(engine::CreateText(scene, hud, "RewardText",
                               RectDef::At({0.5f, 0.5f}, {0.0f, 80.0f}, {400.0f, 120.0f}), "", 48)
                .Object(),
            "RewardText");
     Tagged(engine::CreateImage(scene, hud, "BatteryImage",
-                               RectDef::At({0.0f, 1.0f}, {110.0f, -40.0f}, {160.0f, 80.0f}),
+                               RectDef::At({0.0f, 1.0f}, {20.0f, -20.0f}, {140.0f, 70.0f}),
                                "battery", {0.4f, 0.95f, 0.4f, 1.0f})
                .Object(),
            "BatteryStatus");
-    BuildGauge(scene, hud, "SpeedGauge", "SpeedArrowCurrent", "SPEED", {80.0f, -170.0f});
-    BuildGauge(scene, hud, "AltitudeGauge", "AltitudeArrowCurrent", "ALT", {220.0f, -170.0f});
+    BuildGauge(scene, hud, "SpeedGauge", "SpeedArrowCurrent", "SPEED", {20.0f, -100.0f});
+    BuildGauge(scene, hud, "AltitudeGauge", "AltitudeArrowCurrent", "ALT", {140.0f, -100.0f});
     engine::CreateText(scene, hud, "ModeText",
                        RectDef::At({0.5f, 0.0f}, {0.0f, 30.0f}, {200.0f, 40.0f}), "MODE 1", 24,
                        TextAnchor::MiddleCenter, kHudWhite);
 
     BuildStick(scene, hud, true);
     BuildStick(scene, hud, false);
+    TakeNoTouches(hud);
     // The controller's axis names belong to the pause panel, where the axes are set up.
     if (engine::GameObject* pause = scene.Find("CanvasPause")) {
         float y = -120.0f;

@@ -1,6 +1,7 @@
 #include "content/session_wiring.h"
 
 #include "content/drone_catalogue.h"
+#include "content/store_preparation.h"
 #include "engine/render/render.h"
 #include "engine/ui/image.h"
 #include "game/controls/controls.h"
@@ -56,6 +57,8 @@ void AddControls(engine::Scene& scene, engine::GameObject& manager) {
 void WireFlightSession(engine::Scene& scene) {
     engine::GameObject* manager = scene.Find("GameManager");
     if (!manager) return;
+    if (engine::GameObject* internal = scene.Find("Internal"))
+        internal->AddComponent<StorePreparation>();
 
     engine::GameObject* chase = scene.FindWithTag("MainCamera");
     engine::GameObject* onBoard = scene.FindWithTag("Cam2");

@@ -1,6 +1,7 @@
 #pragma once
 // The flight session's components on a built gameplay scene: what makes the scene playable.
 //
+//   "Internal"      StorePreparation (a scene started without the menu before it)
 //   "GameManager"   DroneManager (the three cameras), BatteryManager (the indicator's pictures),
 //                   PlayParticlesOnFail, Controls (the sticks' images and pictures)
 //   "Main Camera"   CameraFollow (behind and above the drone)

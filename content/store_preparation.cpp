@@ -1,0 +1,17 @@
+#include "content/store_preparation.h"
+
+#include "engine/app/product.h"
+#include "engine/scene/services.h"
+#include "game/core/shared_types.h"
+#include "game/core/store_initialisation.h"
+#include "game/core/stored_keys.h"
+
+namespace velkor::content {
+
+void StorePreparation::SetUp() {
+    engine::SettingsStore& store = Platform().Store();
+    if (InitialiseStore(store, engine::SystemLanguageName()))
+        store.SetInt(keys::kGameMode, static_cast<int>(GameMode::FreeFlight));
+}
+
+}  // namespace velkor::content
