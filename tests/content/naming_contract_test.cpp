@@ -17,6 +17,9 @@
 #include "engine/render/post_process.h"
 #include "engine/render/render.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_text.h"
 #include "game/core/shared_types.h"
 
 namespace content_test {
@@ -238,6 +241,52 @@ TEST_P(NamingContract, TenDronesStandApartAndStayPutWhileTheSceneRuns) {
         EXPECT_LT(engine::Distance(after, before[static_cast<std::size_t>(n - 1)]), 0.2f)
             << "drone" << n << " was pushed or fell";
     }
+}
+
+TEST_P(NamingContract, TheHudPanelsAndSticksHoldWhatTheSessionAndControlsFind) {
+    // Found by name (tag empty) or by tag, under the layer named, with the component shown.
+    struct Row {
+        const char* name;
+        const char* tag;
+        const char* layer;
+        bool image;  // an Image, else a Text
+    };
+    const Row rows[] = {
+        {"TimerText", "Timer", "Canvas", false},
+        {"GoldText", "Gold", "Canvas", false},
+        {"RewardText", "RewardText", "Canvas", false},
+        {"TextPlayerPlace", "", "Canvas", false},
+        {"ModeText", "", "Canvas", false},
+        {"BatteryImage", "BatteryStatus", "Canvas", true},
+        {"SpeedArrowCurrent", "", "Canvas", true},
+        {"AltitudeArrowCurrent", "", "Canvas", true},
+        {"ControlBorderLeft", "", "Canvas", true},
+        {"ControlBorderRight", "", "Canvas", true},
+        {"KnobLeft", "", "Canvas", true},
+        {"KnobRight", "", "Canvas", true},
+        {"PadLeft", "", "Canvas", true},
+        {"PadRight", "", "Canvas", true},
+        {"GoldTextSuccess", "", "CanvasSuccess", false},
+        {"TextCrash", "", "CanvasFail", false},
+        {"JoystickLeftVerticalText", "", "CanvasPause", false},
+        {"JoystickRightHorizontalText", "", "CanvasPause", false},
+    };
+    for (const Row& row : rows) {
+        GameObject* o = *row.tag ? Scene().FindWithTag(row.tag) : One(row.name);
+        ASSERT_NE(o, nullptr) << row.name;
+        EXPECT_EQ(o->Name(), row.name);
+        const GameObject* layer = o;
+        while (layer->Parent())
+            layer = layer->Parent();
+        EXPECT_EQ(layer->Name(), row.layer) << row.name;
+        EXPECT_NE(o->GetComponent<engine::RectTransform>(), nullptr) << row.name;
+        if (row.image)
+            EXPECT_NE(o->GetComponent<engine::Image>(), nullptr) << row.name;
+        else
+            EXPECT_NE(o->GetComponent<engine::Text>(), nullptr) << row.name;
+    }
+    for (const char* holder : {"ControlLeft", "ControlRight", "ControlerLeft2", "ControlerRight2"})
+        EXPECT_NE(One(holder)->GetComponent<engine::RectTransform>(), nullptr) << holder;
 }
 
 TEST_P(NamingContract, CamerasEffectsSoundsManagersAndLayers) {
