@@ -70,6 +70,7 @@ TEST_P(FlightSession, TheAssemblerKeepsTheStoredDroneAndHandsItTheSession) {
     EXPECT_EQ(map.scene.FindWithTag("Cam2")->Parent(), drone) << "the on-board camera rides along";
     // No calibration runs yet: nothing would lift the cover.
     EXPECT_FALSE(map.scene.Find("LoadingUzsklanda")->GetComponent<engine::Image>()->Enabled());
+    EXPECT_NE(map.store->GetInt(keys::kQualityTested), 1) << "the calibration is still to come";
 }
 
 TEST_P(FlightSession, ItHoversThenFliesForwardAndClimbsUnderTheKeysWithTheCameraBehind) {
