@@ -127,7 +127,10 @@ TEST(SessionSetUp, ARaceCountsDown4321GoThenReleasesTheDroneAndStartsTheBattery)
     EXPECT_FALSE(session.timerActive);
 }
 
-TEST(SessionSetUp, BeforeTheCalibrationARaceFliesAtOnceBehindTheLoadingCover) {
+// Before the calibration a race flies at once, with no countdown. The calibration that would
+// measure behind the loading cover is not built yet, so the cover comes down rather than stay up
+// over a game that never ends its measuring.
+TEST(SessionSetUp, BeforeTheCalibrationARaceFliesAtOnceAndTheCoverComesDown) {
     SessionOptions o = Race();
     o.calibrated = false;
     SessionStage stage(o);
@@ -136,7 +139,7 @@ TEST(SessionSetUp, BeforeTheCalibrationARaceFliesAtOnceBehindTheLoadingCover) {
     stage.Frame();
     EXPECT_FALSE(stage.Session().countTo3);
     EXPECT_EQ(stage.Body().freeze, engine::Freeze::None);
-    EXPECT_TRUE(cover.Enabled());
+    EXPECT_FALSE(cover.Enabled());
 }
 
 TEST(SessionSetUp, TheStoredFlightCameraIsUsedAndAnOddOneGivesTheChaseCamera) {
