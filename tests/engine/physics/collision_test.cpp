@@ -222,3 +222,46 @@ TEST(Determinism, TheSameRunGivesTheSameResult) {
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+// Pushes its body down with an impulse at every physics step, and writes its rotation every step
+// as the flight model does with the drone's tilt.
+class PressDown : public engine::Component {
+public:
+    PressDown(float impulse, bool setRotation) : impulse_(impulse), setRotation_(setRotation) {}
+    void PhysicsStep() override {
+        auto* body = Object().GetComponent<engine::RigidBody>();
+        if (setRotation_) body->SetRotation(body->Rotation());
+        body->AddImpulse({0.0f, -impulse_, 0.0f});
+    }
+
+private:
+    float impulse_;
+    bool setRotation_;
+};
+
+// A drone pressed onto the ground (the player holding descend on the ground) stays on it.
+TEST_F(PhysicsTest, ABodyPressedOntoTheGroundStaysOnIt) {
+    for (const bool setRotation : {false, true}) {
+        SCOPED_TRACE(setRotation ? "rotation written each step" : "rotation left alone");
+        engine::GameObject& terrain = scene.CreateObject("Terrain");
+        terrain.AddComponent<engine::HeightFieldCollider>(9, 9, 40.0f,
+                                                          std::vector<float>(81, 0.0f));
+        // The collider sits above the body's origin, as a drone's box does above its feet.
+        engine::RigidBody& body = BoxBody("Drone", {160.0f, 0.2f, 160.0f}, {1.5f, 0.6f, 1.5f});
+        body.Object().GetComponent<engine::BoxCollider>()->center = {0.0f, 0.35f, 0.0f};
+        body.drag = 1.4f;
+        body.angularDrag = 5.0f;
+        body.Object().AddComponent<PressDown>(1.5f, setRotation);
+        Frames(120);
+        EXPECT_GT(body.Position().y, -0.4f) << body.Position().y;
+        scene.Destroy(terrain);
+        scene.Destroy(body.Object());
+        Frame();
+    }
+}
+
+}  // namespace
+}  // namespace physics_test
