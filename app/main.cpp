@@ -9,10 +9,16 @@
 #include "content/scenes.h"
 #include "engine/app/application.h"
 #include "engine/automation/automation.h"
+#include "game_choices.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const engine::ParsedLaunchOptions parsed = engine::ParseLaunchOptions(arguments);
+    const velkor::ParsedGameChoices game = velkor::TakeGameChoices(arguments);
+    if (!game.error.empty()) {
+        std::fprintf(stderr, "velkor: %s\n", game.error.c_str());
+        return 2;
+    }
+    const engine::ParsedLaunchOptions parsed = engine::ParseLaunchOptions(game.rest);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "velkor: %s\n", parsed.error.c_str());
         return 2;
@@ -20,6 +26,7 @@ int main(int argc, char** argv) {
     const engine::LaunchOptions& options = parsed.options;
     if (options.showHelp) {
         std::fputs(engine::LaunchOptionsHelp("velkor").c_str(), stdout);
+        std::fputs(velkor::GameChoicesHelp(), stdout);
         return 0;
     }
     if (options.showVersion) {
@@ -36,6 +43,12 @@ int main(int argc, char** argv) {
     engine::Application::InstallSignalHandlers();
     engine::Application app(
         options, engine::SettingsStore::Open(engine::SettingsStore::DefaultFile(options.dataDir)));
+    const std::string refused =
+        velkor::StoreGameChoices(game.choices, app.Store(), engine::SystemLanguageName());
+    if (!refused.empty()) {
+        std::fprintf(stderr, "velkor: %s\n", refused.c_str());
+        return 2;
+    }
     app.GetScene().SetBuilders(velkor::content::GameScenes());
     if (!app.GetScene().LoadNow(options.scene)) {
         std::fprintf(stderr, "velkor: there is no scene %d (0 menu, 1 map B, 2 map A)\n",

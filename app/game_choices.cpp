@@ -1,0 +1,74 @@
+#include "game_choices.h"
+
+#include "game/core/shared_types.h"
+#include "game/core/store_initialisation.h"
+#include "game/core/stored_keys.h"
+
+namespace velkor {
+
+ParsedGameChoices TakeGameChoices(const std::vector<std::string>& arguments) {
+    ParsedGameChoices parsed;
+    GameChoices& c = parsed.choices;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& arg = arguments[i];
+        if (arg != "--map" && arg != "--drone" && arg != "--input") {
+            parsed.rest.push_back(arg);
+            continue;
+        }
+        if (i + 1 >= arguments.size()) {
+            parsed.error = arg + " needs a value (try --help)";
+            return parsed;
+        }
+        const std::string& value = arguments[++i];
+        if (arg == "--map") {
+            if (value == "A" || value == "a")
+                c.map = 1;
+            else if (value == "B" || value == "b")
+                c.map = 0;
+            else
+                parsed.error = "--map takes A or B, not '" + value + "'";
+        } else if (arg == "--drone") {
+            const bool digits = !value.empty() && value.size() <= 2 &&
+                                value.find_first_not_of("0123456789") == std::string::npos;
+            const int n = digits ? std::stoi(value) : 0;
+            if (IsDroneNumber(n))
+                c.drone = n;
+            else
+                parsed.error = "--drone takes a drone number from 1 to 10, not '" + value + "'";
+        } else {
+            if (value == "touch")
+                c.inputType = 0;
+            else if (value == "controller")
+                c.inputType = 1;
+            else if (value == "keyboard")
+                c.inputType = 2;
+            else
+                parsed.error = "--input takes touch, controller or keyboard, not '" + value + "'";
+        }
+        if (!parsed.error.empty()) return parsed;
+    }
+    return parsed;
+}
+
+std::string StoreGameChoices(const GameChoices& choices, engine::SettingsStore& store,
+                             const std::string& systemLanguageName) {
+    if (!choices.map && !choices.drone && !choices.inputType) return {};
+    InitialiseStore(store, systemLanguageName);
+    // As in the garage, only an unlocked drone can be flown.
+    if (choices.drone && store.GetInt(keys::DroneUnlocked(*choices.drone)) != 1)
+        return "drone " + std::to_string(*choices.drone) + " is not unlocked yet";
+    if (choices.map) store.SetInt(keys::kCurrentMap, *choices.map);
+    if (choices.drone) store.SetInt(keys::kCurrentDrone, *choices.drone);
+    if (choices.inputType) store.SetInt(keys::kInputType, *choices.inputType);
+    return {};
+}
+
+const char* GameChoicesHelp() {
+    return "\n"
+           "Choices the menu will make, stored in the save:\n"
+           "  --map A|B           the map to fly (A: alpine lakes, B: farmland)\n"
+           "  --drone N           the drone to fly, 1 to 10\n"
+           "  --input TYPE        touch, controller or keyboard\n";
+}
+
+}  // namespace velkor

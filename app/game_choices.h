@@ -1,0 +1,36 @@
+#pragma once
+// The choices the garage and the map screen will make, taken from the command line until the
+// menu exists:
+//   --map A|B                         the map to fly (A is scene 2, B is scene 1)
+//   --drone N                         the drone, 1 to 10 (the first three are unlocked)
+//   --input touch|controller|keyboard how the drone is steered
+// They are stored as the menu would store them, after the store's first-run values.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/storage/settings_store.h"
+
+namespace velkor {
+
+struct GameChoices {
+    std::optional<int> map;        // 1 map A, 0 map B
+    std::optional<int> drone;      // 1 … 10
+    std::optional<int> inputType;  // 0 touch, 1 controller, 2 keyboard
+};
+
+struct ParsedGameChoices {
+    GameChoices choices;
+    std::vector<std::string> rest;  // the arguments that are not game choices
+    std::string error;              // empty when every choice was understood
+};
+
+ParsedGameChoices TakeGameChoices(const std::vector<std::string>& arguments);
+// Runs the store's initialisation (as the menu does at set-up), then writes the choices.
+// Returns an empty string, or why a choice cannot be taken (a drone not unlocked yet).
+std::string StoreGameChoices(const GameChoices& choices, engine::SettingsStore& store,
+                             const std::string& systemLanguageName);
+const char* GameChoicesHelp();
+
+}  // namespace velkor
