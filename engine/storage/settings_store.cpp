@@ -121,7 +121,7 @@ std::unique_ptr<SettingsStore> SettingsStore::InMemory() {
 
 std::filesystem::path SettingsStore::DefaultFile(const std::filesystem::path& dataDir) {
     if (!dataDir.empty()) return dataDir / "settings.db";
-    // The base directory specification ignores relative values.
+    // XDG base directories ignore relative values.
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && dataHome[0] == '/') {
         return std::filesystem::path(dataHome) / "velkor" / "settings.db";
