@@ -14,6 +14,7 @@
 #include "counting_allocator.h"
 #include "engine/app/application.h"
 #include "engine/input/input.h"
+#include "engine/physics/simulation_frame.h"
 #include "game/core/shared_types.h"
 #include "game/core/store_initialisation.h"
 #include "game/core/stored_keys.h"
@@ -22,20 +23,7 @@ namespace {
 
 // One frame as the main loop runs it, up to (not including) sound, the interface and drawing.
 void LogicFrame(engine::Application& app, float seconds) {
-    engine::Time& time = app.Platform().GetTime();
-    engine::Scene& scene = app.GetScene();
-    const int steps = time.BeginFrame(seconds);
-    scene.RunSetUps();
-    for (int i = 0; i < steps; ++i) {
-        time.BeginPhysicsStep();
-        scene.RunPhysicsStep();
-        app.Physics().Step(time.PhysicsStep());
-        app.Physics().DeliverTriggers();
-        time.EndPhysicsStep();
-    }
-    scene.RunUpdate();
-    scene.RunLateUpdate();
-    scene.EndFrame();
+    engine::RunSimulationFrame(app.GetScene(), app.Physics(), seconds);
     app.GetInput().BeginFrame();
 }
 

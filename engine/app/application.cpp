@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "engine/physics/simulation_frame.h"
 #include "engine/render/gl_renderer.h"
 
 namespace engine {
@@ -107,21 +108,10 @@ void Application::FeedPointers() {
 }
 
 void Application::RunFrame(float seconds) {
-    const int physicsSteps = time_.BeginFrame(seconds);
     const PixelSize size = ScreenSize();
     ui_.BeginFrame(size.width, size.height);
     FeedPointers();
-    scene_.RunSetUps();
-    for (int i = 0; i < physicsSteps; ++i) {
-        time_.BeginPhysicsStep();
-        scene_.RunPhysicsStep();
-        physics_.Step(time_.PhysicsStep());
-        physics_.DeliverTriggers();  // after the step, never from inside it
-        time_.EndPhysicsStep();
-    }
-    scene_.RunUpdate();
-    scene_.RunLateUpdate();
-    scene_.EndFrame();
+    RunSimulationFrame(scene_, physics_, seconds);
     sound_->Update(scene_, seconds);
     renderer_->Render(scene_, size.width, size.height);
     const UiDrawList& interface = ui_.BuildDrawList();

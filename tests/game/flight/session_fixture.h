@@ -234,20 +234,7 @@ public:
         parts = BuildSessionScene(scene, o, &clips);
     }
 
-    void Frame(float seconds = kFrame) {
-        const int steps = time.BeginFrame(seconds);
-        scene.RunSetUps();
-        for (int i = 0; i < steps; ++i) {
-            time.BeginPhysicsStep();
-            scene.RunPhysicsStep();
-            world.Step(time.PhysicsStep());
-            world.DeliverTriggers();
-            time.EndPhysicsStep();
-        }
-        scene.RunUpdate();
-        scene.RunLateUpdate();
-        scene.EndFrame();
-    }
+    void Frame(float seconds = kFrame) { engine::RunSimulationFrame(scene, world, seconds); }
     void Frames(int count, float seconds = kFrame) {
         for (int i = 0; i < count; ++i)
             Frame(seconds);
