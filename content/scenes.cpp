@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "content/gameplay_panels.h"
 #include "content/gameplay_scene.h"
 #include "content/map_definition.h"
 #include "content/menu_placeholder.h"
+#include "content/race_wiring.h"
 #include "content/session_wiring.h"
 #include "engine/render/render.h"
 
@@ -59,11 +61,15 @@ std::unordered_map<int, engine::SceneBuilder> GameScenes() {
          [](Scene& scene) {
              BuildGameplayScene(scene, MapB());
              WireFlightSession(scene);
+             WireRace(scene);
+             BuildGameplayPanels(scene);
          }},
         {kMapAScene,
          [](Scene& scene) {
              BuildGameplayScene(scene, MapA());
              WireFlightSession(scene);
+             WireRace(scene);
+             BuildGameplayPanels(scene);
          }},
     };
 }
