@@ -5,13 +5,28 @@
 #include "game/core/stored_keys.h"
 
 namespace velkor {
+namespace {
+
+// A one- or two-digit number, or 0 when the text is anything else.
+int SmallNumber(const std::string& text) {
+    const bool digits = !text.empty() && text.size() <= 2 &&
+                        text.find_first_not_of("0123456789") == std::string::npos;
+    return digits ? std::stoi(text) : 0;
+}
+
+bool IsChoice(const std::string& arg) {
+    return arg == "--map" || arg == "--drone" || arg == "--input" || arg == "--track" ||
+           arg == "--mode";
+}
+
+}  // namespace
 
 ParsedGameChoices TakeGameChoices(const std::vector<std::string>& arguments) {
     ParsedGameChoices parsed;
     GameChoices& c = parsed.choices;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& arg = arguments[i];
-        if (arg != "--map" && arg != "--drone" && arg != "--input") {
+        if (!IsChoice(arg)) {
             parsed.rest.push_back(arg);
             continue;
         }
@@ -28,13 +43,24 @@ ParsedGameChoices TakeGameChoices(const std::vector<std::string>& arguments) {
             else
                 parsed.error = "--map takes A or B, not '" + value + "'";
         } else if (arg == "--drone") {
-            const bool digits = !value.empty() && value.size() <= 2 &&
-                                value.find_first_not_of("0123456789") == std::string::npos;
-            const int n = digits ? std::stoi(value) : 0;
+            const int n = SmallNumber(value);
             if (IsDroneNumber(n))
                 c.drone = n;
             else
                 parsed.error = "--drone takes a drone number from 1 to 10, not '" + value + "'";
+        } else if (arg == "--track") {
+            const int n = SmallNumber(value);
+            if (IsTrackNumber(n))
+                c.track = n;
+            else
+                parsed.error = "--track takes a track number from 1 to 10, not '" + value + "'";
+        } else if (arg == "--mode") {
+            if (value == "race")
+                c.mode = static_cast<int>(GameMode::Race);
+            else if (value == "free")
+                c.mode = static_cast<int>(GameMode::FreeFlight);
+            else
+                parsed.error = "--mode takes race or free, not '" + value + "'";
         } else {
             if (value == "touch")
                 c.inputType = 0;
@@ -52,11 +78,14 @@ ParsedGameChoices TakeGameChoices(const std::vector<std::string>& arguments) {
 
 std::string StoreGameChoices(const GameChoices& choices, engine::SettingsStore& store,
                              const std::string& systemLanguageName) {
-    if (!choices.map && !choices.drone && !choices.inputType) return {};
+    if (!choices.map && !choices.drone && !choices.inputType && !choices.track) return {};
     InitialiseStore(store, systemLanguageName);
-    // As in the garage, only an unlocked drone can be flown.
+    // As in the garage and on the map screen, only an unlocked drone or track can be chosen.
     if (choices.drone && store.GetInt(keys::DroneUnlocked(*choices.drone)) != 1)
         return "drone " + std::to_string(*choices.drone) + " is not unlocked yet";
+    if (choices.track && *choices.track > store.GetInt(keys::kMaxLvlType0MapA))
+        return "track " + std::to_string(*choices.track) + " is not unlocked yet";
+    if (choices.track) store.SetInt(keys::kCurrentLvlType0MapA, *choices.track);
     if (choices.map) store.SetInt(keys::kCurrentMap, *choices.map);
     if (choices.drone) store.SetInt(keys::kCurrentDrone, *choices.drone);
     if (choices.inputType) store.SetInt(keys::kInputType, *choices.inputType);
@@ -68,7 +97,9 @@ const char* GameChoicesHelp() {
            "Choices the menu will make, stored in the save:\n"
            "  --map A|B           the map to fly (A: alpine lakes, B: farmland)\n"
            "  --drone N           the drone to fly, 1 to 10\n"
-           "  --input TYPE        touch, controller or keyboard\n";
+           "  --input TYPE        touch, controller or keyboard\n"
+           "  --track N           the race track, 1 to 10 (unlocked by finishing the one before)\n"
+           "  --mode race|free    start a race or free flight (free flight unless chosen)\n";
 }
 
 }  // namespace velkor

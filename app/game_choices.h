@@ -4,7 +4,10 @@
 //   --map A|B                         the map to fly (A is scene 2, B is scene 1)
 //   --drone N                         the drone, 1 to 10 (the first three are unlocked)
 //   --input touch|controller|keyboard how the drone is steered
-// They are stored as the menu would store them, after the store's first-run values.
+//   --track N                         the race track, 1 to 10 (up to the last one unlocked)
+//   --mode race|free                  what the menu's stand-in starts: a race or free flight
+// All but the mode are stored as the menu would store them, after the store's first-run values;
+// the mode is set again by every visit to the menu, so it stays with the run.
 
 #include <optional>
 #include <string>
@@ -18,6 +21,8 @@ struct GameChoices {
     std::optional<int> map;        // 1 map A, 0 map B
     std::optional<int> drone;      // 1 … 10
     std::optional<int> inputType;  // 0 touch, 1 controller, 2 keyboard
+    std::optional<int> track;      // 1 … 10
+    std::optional<int> mode;       // 0 race, 1 free flight
 };
 
 struct ParsedGameChoices {
@@ -28,7 +33,7 @@ struct ParsedGameChoices {
 
 ParsedGameChoices TakeGameChoices(const std::vector<std::string>& arguments);
 // Runs the store's initialisation (as the menu does at set-up), then writes the choices.
-// Returns an empty string, or why a choice cannot be taken (a drone not unlocked yet).
+// Returns an empty string, or why a choice cannot be taken (a drone or track not unlocked yet).
 std::string StoreGameChoices(const GameChoices& choices, engine::SettingsStore& store,
                              const std::string& systemLanguageName);
 const char* GameChoicesHelp();

@@ -49,7 +49,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velkor: %s\n", refused.c_str());
         return 2;
     }
-    app.GetScene().SetBuilders(velkor::content::GameScenes());
+    const auto mode = static_cast<velkor::GameMode>(
+        game.choices.mode.value_or(static_cast<int>(velkor::GameMode::FreeFlight)));
+    app.GetScene().SetBuilders(velkor::content::GameScenes(mode));
     if (!app.GetScene().LoadNow(options.scene)) {
         std::fprintf(stderr, "velkor: there is no scene %d (0 menu, 1 map B, 2 map A)\n",
                      options.scene);

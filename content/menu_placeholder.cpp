@@ -9,10 +9,10 @@
 
 namespace velkor::content {
 
-void FreeFlightStarter::SetUp() {
+void MenuStandIn::SetUp() {
     engine::SettingsStore& store = Platform().Store();
     InitialiseStore(store, engine::SystemLanguageName());
-    store.SetInt(keys::kGameMode, static_cast<int>(GameMode::FreeFlight));
+    store.SetInt(keys::kGameMode, static_cast<int>(mode));
     GetScene().RequestLoad(GameplaySceneOf(MapFromStored(store.GetInt(keys::kCurrentMap))));
 }
 

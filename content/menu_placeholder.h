@@ -1,15 +1,18 @@
 #pragma once
 // The menu scene's stand-in until the menu exists (the menu replaces it): on "Internal", at
-// set-up it prepares the settings store as the menu will, then starts free flight on the stored
-// map.
+// set-up it prepares the settings store as the menu will, then starts a session of the chosen
+// mode on the stored map and track. Leaving a race to the menu so starts the next race.
 
 #include "engine/scene/component.h"
+#include "game/core/shared_types.h"
 
 namespace velkor::content {
 
-class FreeFlightStarter final : public engine::Component {
+class MenuStandIn final : public engine::Component {
 public:
     void SetUp() override;
+
+    GameMode mode = GameMode::FreeFlight;
 };
 
 }  // namespace velkor::content

@@ -19,9 +19,9 @@ using engine::Scene;
 using engine::Vec3;
 
 // Until the menu is built, its scene holds the object the game's code finds by name, with the
-// stand-in that starts free flight, and a small stage to look at: land, a camera and fog.
-void BuildMenuStage(Scene& scene) {
-    scene.CreateObject("Internal").AddComponent<FreeFlightStarter>();
+// stand-in that starts a session, and a small stage to look at: land, a camera and fog.
+void BuildMenuStage(Scene& scene, GameMode standInMode) {
+    scene.CreateObject("Internal").AddComponent<MenuStandIn>().mode = standInMode;
 
     GameObject& sky = scene.CreateObject("RenderSettings");
     auto& settings = sky.AddComponent<engine::RenderSettings>().settings;
@@ -54,9 +54,9 @@ void BuildMenuStage(Scene& scene) {
 
 }  // namespace
 
-std::unordered_map<int, engine::SceneBuilder> GameScenes() {
+std::unordered_map<int, engine::SceneBuilder> GameScenes(GameMode standInMode) {
     return {
-        {kMenuScene, [](Scene& scene) { BuildMenuStage(scene); }},
+        {kMenuScene, [standInMode](Scene& scene) { BuildMenuStage(scene, standInMode); }},
         {kMapBScene,
          [](Scene& scene) {
              BuildGameplayScene(scene, MapB());

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/scene/scene.h"
+#include "game/core/shared_types.h"
 
 namespace velkor::content {
 
@@ -11,6 +12,8 @@ inline constexpr int kMenuScene = 0;
 inline constexpr int kMapBScene = 1;
 inline constexpr int kMapAScene = 2;
 
-std::unordered_map<int, engine::SceneBuilder> GameScenes();
+// The menu's stand-in starts sessions of `standInMode` (until the menu exists).
+std::unordered_map<int, engine::SceneBuilder> GameScenes(
+    GameMode standInMode = GameMode::FreeFlight);
 
 }  // namespace velkor::content

@@ -17,7 +17,8 @@ grep -q -- '--frames' "$data/err" || fail "a bad --frames gave no message"
 [ $code -eq 2 ] || fail "an unknown scene gave exit code $code"
 
 # The menu's choices from the command line: refused when odd or locked, stored when fine.
-for bad in "--map C" "--drone 0" "--drone 5" "--input mouse" "--drone"; do
+for bad in "--map C" "--drone 0" "--drone 5" "--input mouse" "--drone" "--track 0" "--track 11" \
+    "--track 2" "--mode fly"; do
     "$velkor" --headless --frames 1 --data-dir "$data/choices" $bad 2>/dev/null; code=$?
     [ $code -eq 2 ] || fail "'$bad' gave exit code $code"
 done
@@ -26,6 +27,10 @@ done
 # In key order: drone, map, input type.
 stored=$(python3 -c 'import sqlite3,sys; c=sqlite3.connect(sys.argv[1]); print(*[r[0] for r in c.execute("select value from settings where key in (\"velkor_currentMap\",\"velkor_currentDrone\",\"velkor_inputType\") order by key")])' "$data/choices/settings.db")
 [ "$stored" = "3 1 2" ] || fail "the choices were stored as: $stored"
+"$velkor" --headless --frames 3 --data-dir "$data/race" --mode race --track 1 2>/dev/null ||
+    fail "a race on the first track was refused"
+mode=$(python3 -c 'import sqlite3,sys; c=sqlite3.connect(sys.argv[1]); print(*[r[0] for r in c.execute("select value from settings where key=\"velkor_gameMode\"")])' "$data/race/settings.db")
+[ "$mode" = "0" ] || fail "--mode race stored the game mode as: $mode"
 
 "$velkor" --headless --frames 30 --scene 1 --data-dir "$data/save" || fail "a headless run failed"
 [ -f "$data/save/settings.db" ] || fail "a headless run left no settings store"
