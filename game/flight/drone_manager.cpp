@@ -17,6 +17,8 @@
 #include "game/flight/drone_catalogue.h"
 #include "game/flight/flight_parameters.h"
 #include "game/flight/player_manager.h"
+#include "game/racing/enemy_manager.h"
+#include "game/racing/race_placing.h"
 
 namespace velkor::flight {
 namespace {
@@ -204,10 +206,32 @@ void DroneManager::FollowWithChaseCamera(engine::GameObject& mainCamera,
         follow->dronePos = drone.GetComponent<engine::RigidBody>();
 }
 
-void DroneManager::AttachRivalPilot(engine::GameObject& /*rival*/, float /*speed*/,
-                                    bool /*enemyDesne*/) {
-    // The rival's pilot is attached here: rival.AddComponent<EnemyManager>() with its speed and
-    // its side (enemyDesne: the right-hand rival).
+void DroneManager::AttachRivalPilot(engine::GameObject& rival, float speed, bool enemyDesne) {
+    auto& pilot = rival.AddComponent<racing::EnemyManager>();
+    pilot.speed = speed;
+    pilot.enemyDesne = enemyDesne;
+}
+
+// --- Placing -------------------------------------------------------------------------------------
+
+namespace {
+
+const racing::EnemyManager* PilotOf(const engine::ObjectRef& rival) {
+    const engine::GameObject* object = rival.Get();
+    return object ? object->GetComponent<racing::EnemyManager>() : nullptr;
+}
+
+}  // namespace
+
+int DroneManager::GetCurrentPosition() const {
+    const engine::GameObject* drone = currentDrone.Get();
+    const auto* session = drone ? drone->GetComponent<PlayerManager>() : nullptr;
+    const int playerNext = session ? session->GetCurrentCheckPoint() : kFirstGate;
+    return racing::CurrentPlace(playerNext, PilotOf(enemy1), PilotOf(enemy2));
+}
+
+int DroneManager::GetCurrentPositionFinish() const {
+    return racing::FinalPlace(PilotOf(enemy1), PilotOf(enemy2));
 }
 
 // --- Materials -----------------------------------------------------------------------------------

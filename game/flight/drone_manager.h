@@ -8,6 +8,9 @@
 //   AssignDrone           the assembly, in order
 //   SetDronePropelerMat   the four rotors of drone n wear propeller colour k
 //   SetDroneMat           the body of drone n wears its skin k
+//   GetCurrentPosition    the player's place now (after a gate), 1 … 3
+//   GetCurrentPositionFinish  the player's place at the finish, 1 … 3
+//   CheckpointSound, SuccessSound  the race's sounds, for the gates
 
 #include <array>
 
@@ -17,10 +20,11 @@
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "game/core/shared_types.h"
+#include "game/racing/race_sounds.h"
 
 namespace velkor::flight {
 
-class DroneManager : public engine::Component {
+class DroneManager : public engine::Component, public racing::RaceSounds {
 public:
     // --- Steps and operations -------------------------------------------------------------------
     int SetUpOrder() const override { return kSetUpOrder; }  // before anything looks for the player
@@ -32,6 +36,14 @@ public:
 
     // The ten skins of drone n (1 … 10) in skin order; the empty list outside 1 … 10.
     const std::array<engine::SharedMaterial, kSkinCount>& DroneMaterials(int drone) const;
+
+    // --- The race -------------------------------------------------------------------------------
+    // 1 + each rival that has entered the gate the player just passed.
+    int GetCurrentPosition() const;
+    // 1 + each rival that completed the track.
+    int GetCurrentPositionFinish() const;
+    engine::AudioSource* CheckpointSound() const override { return audioCheckpoint.Get(); }
+    engine::AudioSource* SuccessSound() const override { return audioSuccess.Get(); }
 
     // --- Fields ---------------------------------------------------------------------------------
     int droneCount = kDroneCount;
@@ -66,9 +78,7 @@ private:
     void AttachSession(engine::GameObject& drone);
     // The chase camera's follower (CameraFollow on "MainCamera") follows the drone's body.
     void FollowWithChaseCamera(engine::GameObject& mainCamera, engine::GameObject& drone);
-    // Where the rival's pilot (EnemyManager, with its speed and side) is added. The pilot comes
-    // with the racing subsystem; until then a rival is built, dressed and placed, but stands
-    // still.
+    // The rival's pilot (EnemyManager, with its speed and side).
     void AttachRivalPilot(engine::GameObject& rival, float speed, bool enemyDesne);
 };
 

@@ -19,6 +19,8 @@
 #include "game/flight/flight_body.h"
 #include "game/flight/flight_parameters.h"
 #include "game/flight/play_particles_on_fail.h"
+#include "game/racing/enemy_manager.h"
+#include "game/racing/rotate_towards.h"
 
 namespace velkor::flight {
 namespace {
@@ -164,6 +166,7 @@ void PlayerManager::SetUp() {
 
 void PlayerManager::FindSceneParts() {
     engine::Scene& scene = GetScene();
+    track.Bind(scene);
     speedGaugeTransform_ = scene.Find(kSpeedNeedle);
     altitudeGaugeTransform_ = scene.Find(kAltitudeNeedle);
     engine::GameObject* reward = scene.FindWithTag(kRewardTextTag);
@@ -177,22 +180,106 @@ void PlayerManager::FindSceneParts() {
     controls_ = InterfaceRef<ControlsSwitch>(manager);
 }
 
-// The track of the session. The gates, lines, progress display and the start placement of a
-// race, and switching every gate off in free flight, are the racing subsystem's and join here:
-//   race:        DeaktyvuotiVisasTrasasIsskyrusCurrent, SetCheckpointStats,
-//                ShowCheckpointStats(true), the rivals collect their gates, the drone placed
-//                17 units before gate 1 and turned towards it
-//   free flight: DeaktyvuotiVisusCheckpoint, the arrow's and the timer's displays hidden,
-//                ShowCheckpointStats(false); then the battery starts
+// The track of the session: in a race only its gates and course, the progress display, the
+// rivals at their start and the drone behind gate 1; in free flight no gate, arrow, timer or
+// progress, and the battery runs.
 void PlayerManager::SetUpTrack() {
     if (typeLvl == static_cast<int>(GameMode::Race)) {
         currentTrasa = Store().GetInt(keys::kCurrentLvlType0MapA);
+        if (!IsTrackNumber(currentTrasa)) {
+            // A damaged save would leave no gate to fly through.
+            engine::Log(engine::LogLevel::Warning,
+                        "the stored track is not one of the ten: racing track 1");
+            currentTrasa = kFirstTrack;
+        }
         currentCheckpoint = 1;
-        maxCheckpoint = kLastGate;
+        DeaktyvuotiVisasTrasasIsskyrusCurrent();
+        SetCheckpointStats();
+        ShowCheckpointStats(true);
+        ForEachRival([](racing::EnemyManager& rival) { rival.CollectCheckpoints(); });
+        PlaceAtStart();
     } else if (typeLvl == static_cast<int>(GameMode::FreeFlight)) {
         currentTrasa = Store().GetInt(keys::kCurrentLvlType0MapA);
+        DeaktyvuotiVisusCheckpoint();
+        track.ShowArrow(false);
+        if (engine::Text* timer = timeText_.Get()) timer->SetEnabled(false);
+        ShowCheckpointStats(false);
         if (BatteryManager* battery = battery_.Get()) battery->StartTimer();
     }
+}
+
+// 17 units behind gate 1 along its own right axis (the gates' right points along the flight),
+// facing it.
+void PlayerManager::PlaceAtStart() {
+    const engine::GameObject* gate = track.FindGate(currentTrasa, kFirstGate);
+    if (!gate) return;
+    const engine::Transform& at = gate->GetTransform();
+    GetTransform().SetPosition(at.Position() - at.Right() * kStartBehindGate);
+    RotateTowards(at.Position());
+}
+
+template <class Step>
+void PlayerManager::ForEachRival(Step step) {
+    rivals_.clear();
+    GetScene().FindAllWithTag(kEnemyTag, rivals_);
+    for (engine::GameObject* rival : rivals_)
+        if (auto* pilot = rival->GetComponent<racing::EnemyManager>()) step(*pilot);
+}
+
+// --- Track operations (the racing subsystem's, on the session's track) ---------------------------
+
+void PlayerManager::DeaktyvuotiVisasTrasasIsskyrusCurrent() {
+    track.DeaktyvuotiVisasTrasasIsskyrusCurrent(currentTrasa);
+    maxCheckpoint = kLastGate;
+}
+
+void PlayerManager::DeaktyvuotiVisusCheckpoint() {
+    track.DeaktyvuotiVisusCheckpoint();
+}
+
+void PlayerManager::AktyvuotiCheckpoint(int checkpointNr) {
+    track.AktyvuotiCheckpoint(currentTrasa, checkpointNr);
+}
+
+void PlayerManager::DeaktyvuotiCheckpoint(int checkpointNr) {
+    track.DeaktyvuotiCheckpoint(currentTrasa, checkpointNr);
+}
+
+engine::Vec3 PlayerManager::GetCheckpointPos(int checkpointNr) const {
+    return track.GetCheckpointPos(currentTrasa, checkpointNr);
+}
+
+void PlayerManager::SetCheckpointStats() {
+    track.SetCheckpointStats(currentCheckpoint, maxCheckpoint);
+    track.AimArrow(currentTrasa, currentCheckpoint);
+}
+
+void PlayerManager::ShowCheckpointStats(bool show) {
+    track.ShowCheckpointStats(show);
+}
+
+void PlayerManager::RotateTowards(const engine::Vec3& targetPos) {
+    engine::Transform& transform = GetTransform();
+    transform.SetRotation(racing::RotateTowards(transform.Rotation(), transform.Position(),
+                                                targetPos, Platform().GetTime().DeltaTime()));
+}
+
+void PlayerManager::DeaktyvuotiVisasTrasas() {
+    track.DeaktyvuotiVisasTrasas();
+}
+
+void PlayerManager::DeaktyvuotiVisusNusileidimusIsskyrusCurrent() {
+    track.DeaktyvuotiVisusNusileidimusIsskyrusCurrent(currentTrasa);
+}
+
+void PlayerManager::DeaktyvuotiVisusNusileidimus() {
+    track.DeaktyvuotiVisusNusileidimus();
+}
+
+void PlayerManager::SetPlayerPlace() {
+    const DroneManager* manager = dmanager_.Get();
+    const int place = manager ? manager->GetCurrentPosition() : kFirstPlace;
+    if (engine::Text* text = playerPositionText.Get()) text->SetText(RacePlaceText(place));
 }
 
 void PlayerManager::ShowGold() {
@@ -275,10 +362,10 @@ void PlayerManager::CountDown() {
     countTo3 = false;
     ShowRewardText("GO!");
     ResumeGame();
-    std::vector<engine::GameObject*> rivals;
-    GetScene().FindAllWithTag(kEnemyTag, rivals);
-    for (engine::GameObject* rival : rivals) {
-        (void)rival;  // the rival's pilot starts flying here (racing: EnemyManager::StartFlying)
+    rivals_.clear();
+    GetScene().FindAllWithTag(kEnemyTag, rivals_);
+    for (engine::GameObject* rival : rivals_) {
+        if (auto* pilot = rival->GetComponent<racing::EnemyManager>()) pilot->StartFlying();
         if (BatteryManager* battery = battery_.Get()) battery->StartTimer();
     }
 }
@@ -361,14 +448,14 @@ void PlayerManager::PauseGame() {
     if (timerActive) StopTimer();
     if (ControlsSwitch* controls = controls_.Get()) controls->DisableControls();
     if (BatteryManager* battery = battery_.Get()) battery->PauseTime();
-    // Every rival (objects tagged "enemy") pauses here (racing: EnemyManager::PauseEnemy).
+    ForEachRival([](racing::EnemyManager& rival) { rival.PauseEnemy(); });
 }
 
 void PlayerManager::ResumeGame() {
     if (timerActive) ResumeTimer();
     if (ControlsSwitch* controls = controls_.Get()) controls->EnableControls();
     if (engine::RigidBody* body = body_.Get()) body->freeze = engine::Freeze::None;
-    // Every rival (objects tagged "enemy") resumes here (racing: EnemyManager::ResumeEnemy).
+    ForEachRival([](racing::EnemyManager& rival) { rival.ResumeEnemy(); });
     if (BatteryManager* battery = battery_.Get()) battery->ResumeTime();
 }
 
@@ -390,8 +477,11 @@ void PlayerManager::RestartGame() {
     SetInitPlayerPos();
     if (typeLvl == static_cast<int>(GameMode::Race)) {
         currentCheckpoint = 1;
-        // The gates of the track are set up afresh here (racing:
-        // DeaktyvuotiVisasTrasasIsskyrusCurrent, SetCheckpointStats).
+        DeaktyvuotiVisasTrasasIsskyrusCurrent();
+        // Gate 1 was hidden when it was passed and the set-up above leaves it as it is: shown
+        // again, so the race can be flown again from the start.
+        AktyvuotiCheckpoint(kFirstGate);
+        SetCheckpointStats();
     }
     if (PlayParticlesOnFail* particles = particles_.Get()) particles->StopParticles();
     UnHideDrone();
@@ -429,7 +519,7 @@ void PlayerManager::AddGold(int gold) {
     goldSession += gold;
     goldAll += gold;
     currentCheckpoint += 1;
-    // The race-progress display is refreshed here (racing: SetCheckpointStats).
+    SetCheckpointStats();
     char digits[16];
     const int n = std::snprintf(digits, sizeof digits, "%d", currentCheckpoint - 1);
     ShowRewardText(std::string_view(digits, n > 0 ? static_cast<std::size_t>(n) : 0));

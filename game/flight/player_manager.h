@@ -12,7 +12,13 @@
 //   Session     PauseGame, ResumeGame, RestartGame; StartTimer, StopTimer, ResumeTimer, GetTime;
 //               AddGold, GetGoldSession; DroneCrash, CheckFailTimes; SetInitPlayerPos, HideDrone,
 //               UnHideDrone
-//   Track       GetCurrentTrasa, GetCurrentCheckPoint (the racing subsystem's track state)
+//   Track       the racing subsystem's track operations (RaceTrack, forwarded below with the
+//               session's track): DeaktyvuotiVisasTrasasIsskyrusCurrent,
+//               DeaktyvuotiVisusCheckpoint, AktyvuotiCheckpoint, DeaktyvuotiCheckpoint,
+//               GetCheckpointPos, GetCheckpointMax, SetCheckpointStats, ShowCheckpointStats,
+//               RotateTowards, DeaktyvuotiVisasTrasas, DeaktyvuotiVisusNusileidimusIsskyrusCurrent,
+//               DeaktyvuotiVisusNusileidimus; GetCurrentTrasa, GetCurrentCheckPoint, GetMaxTrasu;
+//               SetPlayerPlace
 //   Cameras     SetActiveCamera, GetCameraActive, ActivateShake
 //
 // The frame (Update): 1–2 the graphics calibration, 3 commands into forces, 4 the race timer's
@@ -25,6 +31,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/base/math.h"
@@ -39,6 +46,8 @@
 #include "game/flight/reward_animation.h"
 #include "game/flight/session_cameras.h"
 #include "game/flight/session_interface.h"
+#include "game/racing/race_session.h"
+#include "game/racing/race_track.h"
 
 namespace velkor::flight {
 
@@ -60,7 +69,9 @@ RaceTimeText FormatRaceTime(float seconds);
 engine::Quat SpeedGaugeRotation(float distance);
 engine::Quat AltitudeGaugeRotation(float height);
 
-class PlayerManager final : public engine::Component, public CrashReceiver {
+class PlayerManager final : public engine::Component,
+                            public CrashReceiver,
+                            public racing::RaceSession {
 public:
     PlayerManager() = default;
     PlayerManager(const PlayerManager&) = delete;  // one session per scene: clones leave it out
@@ -104,21 +115,21 @@ public:
     // --- Session --------------------------------------------------------------------------------
     // Stops the race timer (once started), the controls, the battery and the rivals. Does not
     // freeze the drone: callers that want it still freeze its body first.
-    void PauseGame();
+    void PauseGame() override;
     // Resumes the timer (once started), the controls, the battery and the rivals, and releases
     // every freeze of the drone's body.
     void ResumeGame();
     // Back to flying at the set-up position: gold shown as stored, flight restored, timer text
     // 00:00, gates from 1 again in a race, crash effects off. The camera and panels stay.
     void RestartGame();
-    void StartTimer();   // the race time runs from 0 (gate 1)
-    void StopTimer();    // once started: the time stops, keeping what it had
-    void ResumeTimer();  // once started: the time runs on
-    float GetTime() const { return timerTimeActual; }  // race time before the last (re)start
+    void StartTimer() override;  // the race time runs from 0 (gate 1)
+    void StopTimer();            // once started: the time stops, keeping what it had
+    void ResumeTimer();          // once started: the time runs on
+    float GetTime() const override { return timerTimeActual; }  // before the last (re)start
     // A gate passed: its gold to the session and the shown total, the next gate, the gate's
     // number in the middle of the screen, a shake. Nothing is stored.
-    void AddGold(int gold);
-    int GetGoldSession() const { return goldSession; }
+    void AddGold(int gold) override;
+    int GetGoldSession() const override { return goldSession; }
     // Type 0: a trigger volume with tag `tag` (gates and landing pads never crash; others when
     // the drone is faster than 20 on an axis; water always). Type 1: the battery is empty.
     void DroneCrash(int crashType, std::string_view tag) override;
@@ -128,18 +139,36 @@ public:
     void HideDrone();         // the meshes of the drone's direct children off
     void UnHideDrone();       // … on
 
-    // --- Track state ----------------------------------------------------------------------------
-    int GetCurrentTrasa() const { return currentTrasa; }
-    int GetCurrentCheckPoint() const { return currentCheckpoint; }
+    // --- Track (the gates and displays of the session's track) ---------------------------------
+    int GetCurrentTrasa() const override { return currentTrasa; }
+    int GetCurrentCheckPoint() const override { return currentCheckpoint; }
+    int GetCheckpointMax() const override { return kLastGate; }
+    int GetMaxTrasu() const override { return maxTrasu; }
+    // Race set-up of the gates and courses: only this track's, gate 1 as the scene has it.
+    void DeaktyvuotiVisasTrasasIsskyrusCurrent();
+    void DeaktyvuotiVisusCheckpoint();  // free flight: no gate anywhere
+    void AktyvuotiCheckpoint(int checkpointNr) override;
+    void DeaktyvuotiCheckpoint(int checkpointNr) override;
+    engine::Vec3 GetCheckpointPos(int checkpointNr) const;
+    // The progress display ("passed/20" and the bar), and the path arrow at the next gate.
+    void SetCheckpointStats();
+    void ShowCheckpointStats(bool show);
+    void RotateTowards(const engine::Vec3& targetPos);  // the drone turns level towards it
+    void DeaktyvuotiVisasTrasas();
+    void DeaktyvuotiVisusNusileidimusIsskyrusCurrent();
+    void DeaktyvuotiVisusNusileidimus();
+    // "1st", "2nd" or "3rd" in the place text, from the rivals' progress.
+    void SetPlayerPlace() override;
 
     // --- Cameras --------------------------------------------------------------------------------
-    void SetActiveCamera(int cam);
+    void SetActiveCamera(int cam) override;
     int GetCameraActive() const { return cameras.GetCameraActive(); }
     void ActivateShake();
 
     // --- Parts ----------------------------------------------------------------------------------
-    FlightModel model;       // the flight model; its flags are the session's control switches
-    SessionCameras cameras;  // the cameras, panels and on-board camera motion
+    FlightModel model;        // the flight model; its flags are the session's control switches
+    SessionCameras cameras;   // the cameras, panels and on-board camera motion
+    racing::RaceTrack track;  // the gates, courses, progress display and arrow
 
     // --- Handed over by the drone assembler before set-up ---------------------------------------
     engine::Ref<engine::AudioSource> rotorsAudio;  // the rotor hum ("DroneRotors")
@@ -171,6 +200,7 @@ public:
     int maxCheckpoint = 0;      // 20 once a race is set up
     int maxTrasu = kLastTrack;  // the last track
 
+    static constexpr float kStartBehindGate = 17.0f;     // the race start, behind gate 1
     static constexpr float kCrashSpeed = 20.0f;          // on any axis, faster crashes
     static constexpr float kGaugeSampleSeconds = 0.25f;  // between gauge samples
     static constexpr float kSpeedNeedleRate = 5.0f;      // slerp factor per second
@@ -189,6 +219,9 @@ private:
     void ShowRewardText(std::string_view text);
     void SetDroneHidden(bool hidden);
     void StopRotorSound();
+    void PlaceAtStart();
+    template <class Step>
+    void ForEachRival(Step step);
 
     engine::Ref<engine::RigidBody> body_;
     engine::Ref<engine::Text> rewardText_;          // of the object tagged "RewardText"
@@ -200,6 +233,7 @@ private:
     InterfaceRef<ControlsSwitch> controls_;         // on "GameManager"
     engine::ObjectRef speedGaugeTransform_;         // "SpeedArrowCurrent"
     engine::ObjectRef altitudeGaugeTransform_;      // "AltitudeArrowCurrent"
+    std::vector<engine::GameObject*> rivals_;       // reused by ForEachRival
 };
 
 }  // namespace velkor::flight

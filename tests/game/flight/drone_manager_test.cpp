@@ -19,6 +19,8 @@
 #include "game/core/stored_keys.h"
 #include "game/flight/drone_catalogue.h"
 #include "game/flight/rotate_rotor.h"
+#include "game/racing/enemy_manager.h"
+#include "game/racing/rotate_towards.h"
 #include "vec_expect.h"
 
 namespace flight_test {
@@ -114,7 +116,15 @@ int ExpectRival(const engine::ObjectRef& ref, const Vec3& position, int lowest, 
     EXPECT_NE(model, 0) << rival->Name();
     EXPECT_EQ(rival->Tag(), "enemy");
     velkor_test::ExpectVecNear(rival->GetTransform().Position(), position, 1e-4f, "rival start");
-    EXPECT_LT(engine::Angle(rival->GetTransform().Rotation(), engine::kIdentity), 1e-3f);
+    // Created unrotated; its pilot's set-up then turns it level towards its first waypoint.
+    const auto* pilot = rival->GetComponent<velkor::racing::EnemyManager>();
+    EXPECT_NE(pilot, nullptr);
+    if (pilot) {
+        EXPECT_LT(engine::Angle(rival->GetTransform().Rotation(),
+                                velkor::racing::RotateTowards(engine::kIdentity, position,
+                                                              pilot->checkpointsList[0], 1.0f)),
+                  1e-3f);
+    }
     const auto* body = rival->GetComponent<engine::RigidBody>();
     EXPECT_TRUE(body && body->isKinematic && !body->useGravity);
 
