@@ -1,6 +1,7 @@
 #pragma once
 // The racing components on a built gameplay scene: the gate behaviour on every gate, the path
-// arrow, and the race-progress display the session refreshes.
+// arrow, the race-progress display the session refreshes, and the tracks' development overlay
+// (CheckTracks, off).
 
 #include "engine/scene/scene.h"
 

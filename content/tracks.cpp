@@ -123,7 +123,7 @@ void BuildTracks(engine::Scene& scene, const std::array<TrackLayout, kTracksPerM
             gate.AddComponent<engine::MeshRenderer>().mesh =
                 gateMeshes[static_cast<std::size_t>(c - 1)];
             gate.AddComponent<engine::BoxCollider>(kGateTriggerSize).isTrigger = true;
-            // The gate behaviour (Taikinys) is attached here by the racing code.
+            // The gate behaviour (Taikinys) comes with the race wiring.
         }
         engine::GameObject& line = scene.CreateObject("TrackLine" + std::to_string(t), &track);
         line.SetTag("trackLine");

@@ -161,7 +161,8 @@ private:
 };
 
 TEST_P(Clearance, AFastRivalFliesEveryTrackThroughItsGatesInOrder) {
-    LoadedMap map(GetParam());
+    // The world alone: a race session would keep only its own track's gates.
+    LoadedMap map(GetParam(), Wiring::WorldOnly);
     ASSERT_TRUE(map.loaded);
     map.Frame();  // the static bodies are built at their set-up
     for (int t = velkor::kFirstTrack; t <= velkor::kLastTrack; ++t) {
