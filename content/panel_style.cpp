@@ -1,0 +1,27 @@
+#include "content/panel_style.h"
+
+#include <algorithm>
+
+namespace velkor::content::panel_style {
+
+engine::Image& Backdrop(engine::Scene& scene, engine::GameObject& parent, std::string_view name,
+                        const engine::RectDef& rect, engine::Color color) {
+    return engine::CreateImage(scene, parent, name, rect, "panel", color,
+                               engine::ImageType::Sliced);
+}
+
+engine::Button& IconButton(engine::Scene& scene, engine::GameObject& parent, std::string_view name,
+                           const engine::RectDef& rect, std::string_view icon,
+                           std::function<void()> onClick, engine::Color face) {
+    engine::WidgetStyle style;
+    style.face = face;
+    engine::Button& button =
+        engine::CreateButton(scene, parent, name, rect, "", std::move(onClick), style);
+    const float side = std::min(rect.size.x, rect.size.y) * 0.6f;
+    engine::CreateImage(scene, button.Object(), "Icon",
+                        engine::RectDef::At({0.5f, 0.5f}, {0.0f, 0.0f}, engine::Vec2{side}), icon,
+                        kText);
+    return button;
+}
+
+}  // namespace velkor::content::panel_style
