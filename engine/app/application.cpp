@@ -120,6 +120,12 @@ void Application::RunFrame(float seconds) {
     input_.BeginFrame();
 }
 
+void Application::RedrawFrame() {
+    const PixelSize size = ScreenSize();
+    renderer_->Render(scene_, size.width, size.height);
+    if (uiRenderer_) uiRenderer_->Draw(ui_.BuildDrawList(), size.width, size.height);
+}
+
 void Application::RunLoopFrame(float seconds) {
     if (!window_) {
         RunFrame(seconds);
@@ -137,11 +143,12 @@ PixelSize Application::ScreenSize() const {
                    : PixelSize{options_.screenWidth, options_.screenHeight};
 }
 
-bool Application::SetHeadlessScreenSize(PixelSize size) {
+bool Application::SetScreenSize(PixelSize size) {
     constexpr int kLargestSide = 16384;
-    if (window_ || size.width < 1 || size.height < 1 || size.width > kLargestSide ||
+    if (size.width < 1 || size.height < 1 || size.width > kLargestSide ||
         size.height > kLargestSide)
         return false;
+    if (window_) return window_->SetSize(size);
     options_.screenWidth = size.width;
     options_.screenHeight = size.height;
     return true;

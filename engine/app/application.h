@@ -62,6 +62,9 @@ public:
 
     // Runs one frame that lasted `seconds` with the input fed since the last frame.
     void RunFrame(float seconds);
+    // Draws the last frame's picture again, scene and interface, without moving anything on:
+    // what a screenshot between frames reads.
+    void RedrawFrame();
     // One turn of Run()'s loop for callers that pace the frames themselves (the automation
     // driver): with a window, its events first (a close asks for a quit, going to the background
     // saves the store), then the frame, then the picture shown; headless, just the frame.
@@ -73,11 +76,11 @@ public:
     int Run();
 
     // The size frames are drawn at: the window's drawable size, or headless the screen size of
-    // the options until SetHeadlessScreenSize changes it.
+    // the options until SetScreenSize changes it.
     PixelSize ScreenSize() const;
-    // Headless runs only (a window's size is the window's): false with a window, or for a side
-    // outside 1 ... 16384.
-    bool SetHeadlessScreenSize(PixelSize size);
+    // Resizes the window, or headless the screen the frames are laid out and drawn at. False for
+    // a side outside 1 ... 16384, or when the window keeps another size.
+    bool SetScreenSize(PixelSize size);
 
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const;

@@ -18,7 +18,7 @@ constexpr std::array kCommands{
     CommandSpec{"key", "key down", RunKey},
     CommandSpec{"axis", "name value", RunAxis},
     CommandSpec{"type", "name text", RunType},
-    CommandSpec{"get", "name tag", RunGet},
+    CommandSpec{"get", "name tag index", RunGet},
     CommandSpec{"find", "tag", RunFind},
     CommandSpec{"pref.get", "key type", RunPrefGet},
     CommandSpec{"pref.set", "key type value", RunPrefSet},

@@ -149,6 +149,7 @@ void DescribeInterface(const GameObject& object, Answer& answer) {
     if (const auto* button = object.GetComponent<Button>()) answer["button"] = button->Enabled();
     if (const auto* selectable = object.GetComponent<Selectable>())
         answer["interactable"] = selectable->Interactable();
+    if (const auto* own = object.GetComponent<Canvas>()) answer["canvas"] = own->Enabled();
     if (const Canvas* canvas = LayerCanvas(object)) {
         const auto* raycaster = canvas->Object().GetComponent<InputRaycaster>();
         answer["raycaster"] = raycaster != nullptr && raycaster->Enabled();
@@ -189,7 +190,7 @@ void RunType(Session& session, const Request& request, Answer& answer) {
     ui.TypeText(text);
     ui.Submit();
     answer["text"] = field->GetText();  // what the field kept of it
-    session.AdvanceFrames(1);  // the game reacts to the end of the edit
+    session.AdvanceFrames(1);           // the game reacts to the end of the edit
     AnswerPress(session, point, answer);
 }
 

@@ -24,12 +24,8 @@ void RunScreen(Session& session, const Request&, Answer& answer) {
 void RunResize(Session& session, const Request& request, Answer& answer) {
     const PixelSize size{static_cast<int>(request.Integer("width", kSmallestSide, kLargestSide)),
                          static_cast<int>(request.Integer("height", kSmallestSide, kLargestSide))};
-    if (session.app.GetWindow())
-        throw CommandError(
-            "resize: a window cannot be resized yet (start the game with --screensize WxH, or "
-            "run with --headless to resize)");
-    if (!session.app.SetHeadlessScreenSize(size))
-        throw CommandError("resize: the screen cannot take that size");
+    if (!session.app.SetScreenSize(size))
+        throw CommandError("resize: the screen cannot take that size (the log says why)");
     AnswerSize(session.app.ScreenSize(), answer);
 }
 
@@ -40,10 +36,10 @@ void RunScreenshot(Session& session, const Request& request, Answer& answer) {
         throw CommandError(
             "screenshot: there is no picture without a window (run without --headless; "
             "SDL_VIDEODRIVER=offscreen draws without a display)");
-    // The last frame was shown already; drawing the unchanged scene again puts the same picture
-    // in the back buffer, where the window reads it from.
+    // The last frame was shown already; drawing the unchanged scene and interface again puts the
+    // same picture in the back buffer, where the window reads it from.
     const PixelSize size = window->DrawableSize();
-    session.app.GetRenderer().Render(session.app.GetScene(), size.width, size.height);
+    session.app.RedrawFrame();
     const std::string error = window->Screenshot(path);
     if (!error.empty()) throw CommandError("screenshot: " + error);
     answer["path"] = path;

@@ -189,6 +189,46 @@ PixelSize Window::DrawableSize() const {
     return drawableSize_;
 }
 
+bool Window::SetSize(PixelSize size) {
+    if (size.width <= 0 || size.height <= 0) return false;
+    if (Fullscreen()) SetFullscreen(false);
+    if (videoDriver_ == "offscreen") {
+        if (!ReplaceOffscreenWindow(size)) return false;
+    } else {
+        SDL_SetWindowSize(handles_->window, size.width, size.height);
+    }
+    UpdateScreenSize();
+    int width = 0, height = 0;
+    SDL_GetWindowSize(handles_->window, &width, &height);
+    if (width == size.width && height == size.height) return true;
+    Log(LogLevel::Warning, "window: asked for %dx%d, the video driver keeps %dx%d", size.width,
+        size.height, width, height);
+    return false;
+}
+
+// The offscreen driver draws into a surface made with the window and never resizes it, so a
+// resized window there is a new window of that size, with the same context (and so every
+// texture, buffer and program) made current on it.
+bool Window::ReplaceOffscreenWindow(PixelSize size) {
+    SDL_Window* old = handles_->window;
+    const Uint32 kept = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    const int swapInterval = SDL_GL_GetSwapInterval();
+    SDL_Window* resized =
+        SDL_CreateWindow(SDL_GetWindowTitle(old), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         size.width, size.height, SDL_GetWindowFlags(old) & kept);
+    if (!resized || SDL_GL_MakeCurrent(resized, handles_->context) != 0) {
+        Log(LogLevel::Warning, "window: no %dx%d offscreen window: %s", size.width, size.height,
+            SdlError().c_str());
+        if (resized) SDL_DestroyWindow(resized);
+        SDL_GL_MakeCurrent(old, handles_->context);
+        return false;
+    }
+    SDL_GL_SetSwapInterval(swapInterval);  // a setting of the surface, not of the context
+    handles_->window = resized;
+    SDL_DestroyWindow(old);
+    return true;
+}
+
 bool Window::Fullscreen() const {
     return (SDL_GetWindowFlags(handles_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
            SDL_WINDOW_FULLSCREEN_DESKTOP;

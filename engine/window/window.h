@@ -73,6 +73,10 @@ public:
 
     // --- Size and mode ---------------------------------------------------------------------
     PixelSize DrawableSize() const;  // in pixels, what the renderer draws into
+    // Resizes the window (in screen coordinates, as WindowDefinition's size) and leaves full
+    // screen for it. False (with a warning) when the driver keeps another size; the next
+    // PollEvents reports the change either way.
+    bool SetSize(PixelSize size);
     bool Fullscreen() const;
     bool SetFullscreen(bool fullscreen);  // false (with a warning) when the driver refuses
     void ToggleFullscreen();
@@ -96,6 +100,7 @@ private:
     struct Handles;
     explicit Window(std::unique_ptr<Handles> handles, const WindowDefinition& definition);
     void UpdateScreenSize();
+    bool ReplaceOffscreenWindow(PixelSize size);
     void TakeRequestedScreenshot();
 
     std::unique_ptr<Handles> handles_;

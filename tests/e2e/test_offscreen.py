@@ -1,5 +1,5 @@
-"""A windowed run on SDL's offscreen driver: frames are drawn and shown, and a screenshot is
-a PNG of the window's size holding a picture of the scene."""
+"""A windowed run on SDL's offscreen driver: frames are drawn and shown, a screenshot is a PNG
+of the window's size holding a picture of the scene, and a resize resizes the window."""
 
 import os
 import shutil
@@ -11,8 +11,8 @@ import zlib
 from velkor_driver import Velkor, png_size
 
 
-def distinct_colours(path, limit=64):
-    """How many different RGB colours the PNG holds (counting stops at `limit`)."""
+def rgb_rows(path):
+    """The rows of an 8-bit RGB(A) PNG, top first, each a bytearray of r, g, b triples."""
     with open(path, "rb") as f:
         data = f.read()
     pos, idat, width, height, channels = 8, b"", 0, 0, 3
@@ -27,7 +27,7 @@ def distinct_colours(path, limit=64):
             idat += body
         pos += 12 + length
     raw, stride = zlib.decompress(idat), width * channels
-    previous, colours = bytearray(stride), set()
+    previous, rows = bytearray(stride), []
     for row in range(height):
         start = row * (stride + 1)
         kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
@@ -45,12 +45,40 @@ def distinct_colours(path, limit=64):
                 pa, pb, pc = abs(p - left), abs(p - up), abs(p - up_left)
                 line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc
                                       else up_left)) & 255
-        for x in range(0, stride, channels * 7):
+        rows.append(bytearray(b for x in range(0, stride, channels) for b in line[x:x + 3]))
+        previous = line
+    return rows
+
+
+def distinct_colours(rows, limit=64):
+    """How many different colours the rows hold, sampling every 7th pixel (stops at `limit`)."""
+    colours = set()
+    for line in rows:
+        for x in range(0, len(line), 3 * 7):
             colours.add(bytes(line[x:x + 3]))
         if len(colours) >= limit:
             break
-        previous = line
     return len(colours)
+
+
+def black_corners(rows):
+    """The corners of the picture that are black: where nothing was drawn."""
+    corners = {"top left": rows[0][:3], "top right": rows[0][-3:],
+               "bottom left": rows[-1][:3], "bottom right": rows[-1][-3:]}
+    return [name for name, pixel in corners.items() if pixel == b"\0\0\0"]
+
+
+def shows_colour(rows, widget, tolerance=3):
+    """Whether some pixel inside the widget's rectangle (a get answer) has its opaque colour."""
+    wanted = [round(c * 255) for c in widget["color"][:3]]
+    (x, y), (w, h) = widget["screen"], widget["size"]
+    top = len(rows) - y  # rows run top-down, the screen's y up
+    for row in range(max(0, int(top - h / 2)), min(len(rows), int(top + h / 2))):
+        line = rows[row]
+        for column in range(max(0, int(x - w / 2)), min(len(line) // 3, int(x + w / 2))):
+            if all(abs(line[column * 3 + i] - wanted[i]) <= tolerance for i in range(3)):
+                return True
+    return False
 
 
 class OffscreenWindow(unittest.TestCase):
@@ -66,11 +94,32 @@ class OffscreenWindow(unittest.TestCase):
             answer = game.screenshot(path)
             self.assertEqual((answer["width"], answer["height"]), (320, 240))
             self.assertEqual(png_size(path), (320, 240))
-            self.assertGreater(distinct_colours(path), 4, "the scene is drawn, not a flat fill")
-            refused = game.send({"cmd": "resize", "width": 640, "height": 480})
-            self.assertFalse(refused["ok"])
-            self.assertIn("--screensize", refused["error"])
-            self.assertEqual(game.frames(1)["frame"], 4)
+            rows = rgb_rows(path)
+            self.assertGreater(distinct_colours(rows), 4, "the scene is drawn, not a flat fill")
+            battery = game.get("BatteryImage")
+            self.assertEqual(battery["color"][3], 1.0, "an opaque tint, drawn as it is")
+            self.assertTrue(shows_colour(rows, battery), "the interface is drawn over the scene")
+            self.assertEqual(game.quit(), 0)
+
+    def test_a_resize_resizes_the_window_its_interface_and_its_screenshots(self):
+        with Velkor(headless=False, scene=1, screensize=(320, 240)) as game:
+            game.frames(2)
+            for width, height in ((640, 480), (360, 640), (320, 240)):
+                with self.subTest(size=(width, height)):
+                    answer = game.resize(width, height)
+                    self.assertEqual((answer["width"], answer["height"]), (width, height))
+                    self.assertEqual(game.screen(), (width, height))
+                    game.frames(1)  # lays the interface out at the new size
+                    # The interface is laid out for 1280 x 720 and scaled to the height.
+                    stick = game.get("ControlBorderLeft")
+                    self.assertAlmostEqual(stick["canvasScale"], height / 720, places=4)
+                    self.assertLess(stick["screen"][0], width / 2, "the left stick stays left")
+                    path = os.path.join(self.folder, "resized-%dx%d.png" % (width, height))
+                    game.screenshot(path)
+                    self.assertEqual(png_size(path), (width, height))
+                    rows = rgb_rows(path)
+                    self.assertGreater(distinct_colours(rows), 4)
+                    self.assertEqual(black_corners(rows), [], "drawn over the whole window")
             self.assertEqual(game.quit(), 0)
 
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "driver_fixture.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "vec_expect.h"
 
@@ -74,6 +75,14 @@ TEST_F(DriverTest, GetReportsAnObjectsPlaceTagActivityAndVelocity) {
     EXPECT_EQ(Ok(R"({"cmd":"get","tag":"Gate"})")["name"], "Zulu Gate");
 }
 
+TEST_F(DriverTest, GetSaysWhetherAnObjectsCameraIsSwitchedOn) {
+    Camera& camera = app_.GetScene().CreateObject("End Camera").AddComponent<Camera>();
+    EXPECT_EQ(Ok(R"({"cmd":"get","name":"End Camera"})")["camera"], true);
+    camera.SetEnabled(false);
+    EXPECT_EQ(Ok(R"({"cmd":"get","name":"End Camera"})")["camera"], false);
+    EXPECT_FALSE(Ok(R"({"cmd":"get","name":"Ball"})").contains("camera"));
+}
+
 TEST_F(DriverTest, GetOfAnUnknownObjectAnswersThatItDoesNotExist) {
     for (const char* line : {R"({"cmd":"get","name":"Nobody"})", R"({"cmd":"get","tag":"None"})",
                              R"({"cmd":"get","name":"main camera"})"}) {
@@ -90,6 +99,34 @@ TEST_F(DriverTest, FindListsTheActiveObjectsOfATagInSceneOrder) {
     LookUpByHand("Off Gate")->SetActive(true);
     EXPECT_EQ(Ok(R"({"cmd":"find","tag":"Gate"})")["names"],
               (std::vector<std::string>{"Alpha Gate", "Off Gate"}));
+}
+
+TEST_F(DriverTest, GetWithAnIndexPicksThatActiveObjectInFindsOrder) {
+    app_.GetScene().CreateObject("Alpha Gate");  // a second of that name, untagged
+    struct Case {
+        const char* line;
+        const char* name;  // nullptr: there is none
+    };
+    for (const Case& c : {
+             Case{R"({"cmd":"get","tag":"Gate","index":0})", "Zulu Gate"},
+             Case{R"({"cmd":"get","tag":"Gate","index":1})", "Alpha Gate"},
+             Case{R"({"cmd":"get","tag":"Gate","index":2})", nullptr},  // the hidden one
+             Case{R"({"cmd":"get","name":"Alpha Gate","index":1})", "Alpha Gate"},
+             Case{R"({"cmd":"get","name":"Alpha Gate","index":2})", nullptr},
+             Case{R"({"cmd":"get","name":"Off Gate","index":0})", nullptr},
+         }) {
+        const nlohmann::json answer = Ok(c.line);
+        EXPECT_EQ(answer["exists"], c.name != nullptr) << c.line;
+        if (c.name) {
+            EXPECT_EQ(answer["name"], c.name) << c.line;
+        }
+    }
+    // The second "Alpha Gate" is the untagged one.
+    EXPECT_EQ(Ok(R"({"cmd":"get","name":"Alpha Gate","index":1})")["tag"], "Untagged");
+    for (const char* line :
+         {R"({"cmd":"get","tag":"Gate","index":-1})", R"({"cmd":"get","tag":"Gate","index":"1"})",
+          R"({"cmd":"get","tag":"Gate","index":0.5})"})
+        EXPECT_NE(Error(line).find("\"index\" must be a whole number"), std::string::npos) << line;
 }
 
 TEST_F(DriverTest, PrefsRoundTripWithTheirTypes) {

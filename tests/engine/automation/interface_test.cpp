@@ -103,6 +103,15 @@ TEST_F(InterfaceTest, GetReadsTheWidgetsOfAnObject) {
         EXPECT_FALSE(light.contains(field)) << field;
 }
 
+TEST_F(InterfaceTest, GetSaysWhetherACanvasIsShownOnTheCanvasObjectOnly) {
+    Ok(R"({"cmd":"frames","n":1})");
+    EXPECT_EQ(Ok(R"({"cmd":"get","name":"Menu Canvas"})")["canvas"], true);
+    LookUpByHand("Pause Canvas")->GetComponent<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(Ok(R"({"cmd":"get","name":"Pause Canvas"})")["canvas"], false);
+    EXPECT_FALSE(Ok(R"({"cmd":"get","name":"ButtonResume"})").contains("canvas"))
+        << "a widget on a canvas is not one";
+}
+
 TEST_F(InterfaceTest, TapPressesAButtonThroughTheFingersHitTesting) {
     Ok(R"({"cmd":"frames","n":1})");
     const nlohmann::json tapped = Ok(R"({"cmd":"tap","name":"ButtonPlay"})");
