@@ -66,7 +66,7 @@ void Claims(engine::Scene& scene, engine::GameObject& panel, const Controls& con
 
     // The double claim waits for a loaded video: until one is, it shows its unavailable look.
     engine::WidgetStyle doubleStyle;
-    doubleStyle.face = kGold;
+    doubleStyle.face = kHighlight;
     engine::Button& doubled = engine::CreateButton(
         scene, panel, "ButtonClaimDouble", Middle({180.0f, y}, size), "",
         [controls] {
@@ -102,7 +102,7 @@ void RatePrompt(engine::Scene& scene, engine::GameObject& canvas, const Controls
         Backdrop(scene, canvas, "DialogRate", Middle({0.0f, 0.0f}, {680.0f, 340.0f}),
                  {0.12f, 0.13f, 0.18f, 0.98f});
     engine::CreateText(
-        scene, dialog.Object(), "TextRate", Middle({0.0f, 60.0f}, {600.0f, 170.0f}),
+        scene, dialog.Object(), "TextRate", Middle({0.0f, 60.0f}, {620.0f, 170.0f}),
         "We hope you are enjoying our game. Will you please take a moment to rate it?", 32,
         TextAnchor::MiddleCenter, kText)
         .SetBestFit(true, 18);
@@ -125,7 +125,7 @@ void RatePrompt(engine::Scene& scene, engine::GameObject& canvas, const Controls
 void BuildCompletionPanel(engine::Scene& scene, engine::GameObject& canvas, Controls controls,
                           engine::Ref<gameplay_ui::ScaleAnimation> pulse) {
     engine::GameObject& panel =
-        Backdrop(scene, canvas, "PanelSuccess", Middle({0.0f, -10.0f}, {880.0f, 580.0f})).Object();
+        Backdrop(scene, canvas, "PanelSuccess", Middle({0.0f, -24.0f}, {880.0f, 560.0f})).Object();
 
     Row(scene, panel, 190.0f, "TextTimeHeader", "ImageTimeCurrent", "TextTime", kHighlight);
     // The track's best time: a thin bar under the time bar, its time under the count.
