@@ -8,6 +8,7 @@ namespace velkor::gameplay_ui {
 
 void ScaleAnimation::ActivateAnimation(std::string_view objectN) {
     objectName = objectN;
+    target_ = GetScene().Find(objectName);
     scaleTimes = 0;
     animationIsActive = true;
     grow = true;
@@ -35,7 +36,7 @@ void ScaleAnimation::Update() {
 }
 
 void ScaleAnimation::ShowScale(float scale) const {
-    engine::GameObject* object = GetScene().Find(objectName);
+    engine::GameObject* object = target_.Get();
     if (!object) return;
     // Interface objects are drawn from their rect; anything else by its transform.
     if (auto* rect = object->GetComponent<engine::RectTransform>())

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "engine/scene/handle.h"
 
 namespace velkor::gameplay_ui {
 
@@ -30,6 +31,8 @@ public:
 
 private:
     void ShowScale(float scale) const;
+
+    engine::ObjectRef target_;  // the object named objectName, found when a run starts
 };
 
 }  // namespace velkor::gameplay_ui

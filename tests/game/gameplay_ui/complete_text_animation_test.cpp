@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "counting_allocator.h"
 #include "game/core/stored_keys.h"
 #include "game/racing/enemy_manager.h"
 #include "panel_fixture.h"
@@ -107,6 +108,16 @@ TEST_F(CompletionTest, ThePlaceSetsTheHeaderAndTheBonus) {
         EXPECT_FLOAT_EQ(stage.Fill("ImageFastCurrent"), c.bar) << c.place;
         EXPECT_EQ(stage.Text("TextCoins"), "45") << c.place;
     }
+}
+
+TEST_F(CompletionTest, CountingAllocatesNothing) {
+    anim().ActivateAnimation(75, 45, -1);
+    anim().AnimateOverall();
+    const std::size_t before = velkor_test::AllocationCount();
+    for (int frame = 0; frame < 700; ++frame)
+        anim().Update();
+    EXPECT_EQ(velkor_test::AllocationCount(), before);
+    EXPECT_EQ(stage.Text("GoldTextSuccess"), "1245");  // every count ran to its end
 }
 
 TEST_F(CompletionTest, ALandingShowsTheLandingHeader) {
