@@ -28,7 +28,9 @@ bool Finite(const Vec3& v) {
 std::unique_ptr<btCollisionShape> Box(const BoxCollider& box, const Vec3& scale) {
     if (!Finite(box.size)) return nullptr;
     const Vec3 half = glm::max(glm::abs(box.size) * scale * 0.5f, Vec3{kMinSize});
-    return std::make_unique<btBoxShape>(ToBullet(half));
+    auto shape = std::make_unique<btBoxShape>(ToBullet(half));
+    shape->initializePolyhedralFeatures();  // its faces, for contacts with triangles
+    return shape;
 }
 
 std::unique_ptr<btCollisionShape> Sphere(const SphereCollider& sphere, const Vec3& scale) {
@@ -105,8 +107,10 @@ bool BuildHeightField(const HeightFieldCollider& field, const Vec3& scale, Built
         high = std::max(high, h);
     }
     built.heights = field.heights;
+    // Each cell splits along its diagonal from sample (x, z) to (x + 1, z + 1), as the drawn
+    // height field and the maps' ground heights split it; Bullet's default is the other one.
     auto shape = std::make_unique<btHeightfieldTerrainShape>(
-        field.width, field.depth, built.heights.data(), low, high, 1, false);
+        field.width, field.depth, built.heights.data(), low, high, 1, true);
     const Vec3 cell{field.cellSize * std::max(scale.x, kMinSize), std::max(scale.y, kMinSize),
                     field.cellSize * std::max(scale.z, kMinSize)};
     shape->setLocalScaling(ToBullet(cell));

@@ -62,7 +62,7 @@ void PhysicsWorld::Impl::PrepareMotion(BodyRecord& record, float seconds) {
     const RigidBody& body = *record.body;
     btRigidBody& rigid = *record.Rigid();
     const Vec3 linear = LinearFreedom(body.freeze);
-    const Vec3 angular = AngularFreedom(body.freeze);
+    const Vec3 angular = AngularFreedom(body.freeze) * AngularFreedom(body.turnsSetByHand);
     rigid.setLinearFactor(ToBullet(linear));  // the solver keeps contacts off frozen axes too
     rigid.setAngularFactor(ToBullet(angular));
     // Gravity joins the velocity before the drag, so a hover impulse that matches the weight
@@ -79,8 +79,9 @@ void PhysicsWorld::Impl::PrepareMotion(BodyRecord& record, float seconds) {
 void PhysicsWorld::Impl::WriteBack(BodyRecord& record) {
     const Freeze freeze = record.body->freeze;
     btRigidBody& rigid = *record.Rigid();
-    Vec3 position = FromBullet(rigid.getWorldTransform().getOrigin());
-    Quat rotation = FromBullet(rigid.getWorldTransform().getRotation());
+    const btTransform pose = rigid.getWorldTransform() * record.offset.inverse();
+    Vec3 position = FromBullet(pose.getOrigin());
+    Quat rotation = FromBullet(pose.getRotation());
     // Frozen axes keep their values to the bit, whatever rounding the solver did.
     bool restored = false;
     for (int axis = 0; axis < 3; ++axis) {
@@ -95,7 +96,8 @@ void PhysicsWorld::Impl::WriteBack(BodyRecord& record) {
         restored = true;
     }
     if (restored)
-        rigid.setCenterOfMassTransform(btTransform(ToBullet(rotation), ToBullet(position)));
+        rigid.setCenterOfMassTransform(btTransform(ToBullet(rotation), ToBullet(position)) *
+                                       record.offset);
     if (position == record.position && rotation == record.rotation) return;
 
     record.position = position;

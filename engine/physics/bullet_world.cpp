@@ -82,6 +82,12 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& ownerWorld, Scene& ownScene)
     world.setGravity(btVector3(0, 0, 0));
     // Static colliders move only when their transforms do; their bounds are updated then.
     world.setForceUpdateAllAabbs(false);
+    // Boxes meet terrain and mesh triangles through their faces (Bullet's separating-axis test
+    // and face clipping, with the boxes' face data): a box set down on the ground touches it at
+    // all its corners in one step. The single deepest-point contact otherwise found for each
+    // triangle catches one corner at a time and spins the body, and a body whose tilt is set
+    // every step (the drone) never turns that spin into a lean: it sinks through instead.
+    world.getDispatchInfo().m_enableSatConvex = true;
     scratch.reserve(16);
     scene.AddObserver(owner);
     scene.Platform().SetPhysics(&owner);
@@ -274,8 +280,12 @@ void PhysicsWorld::Impl::BuildBody(GameObject& object, RigidBody& body, const Ve
     if (record.shapes.empty()) {
         record.holder = std::make_unique<btEmptyShape>();
         record.root = record.holder.get();
-    } else if (record.shapes.size() == 1 && record.shapes.front()->offset == Vec3{0.0f}) {
+    } else if (record.shapes.size() == 1) {
+        // One shape stays that shape, its centre the body's centre of mass: Bullet sweeps only
+        // convex bodies against fast motion, and a compound is not one.
         record.root = record.shapes.front()->shape.get();
+        record.offset =
+            btTransform(btQuaternion::getIdentity(), ToBullet(record.shapes.front()->offset));
     } else {
         auto compound = std::make_unique<btCompoundShape>(record.shapes.size() > 8);
         for (const auto& part : record.shapes)
@@ -291,7 +301,7 @@ void PhysicsWorld::Impl::BuildBody(GameObject& object, RigidBody& body, const Ve
     const float mass = dynamic ? SafeMass(body.mass) : 0.0f;
     const btVector3 inertia = dynamic ? InertiaOf(record, mass) : btVector3(0, 0, 0);
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, record.root, inertia);
-    info.m_startWorldTransform = PoseOf(transform);
+    info.m_startWorldTransform = PoseOf(transform) * record.offset;
     auto rigid = std::make_unique<btRigidBody>(info);
     // Our own gravity and drag; no gyroscopic term, so a spin keeps its axis until something
     // turns it. Bodies never sleep: a resting drone must answer its next impulse at once.
@@ -301,9 +311,9 @@ void PhysicsWorld::Impl::BuildBody(GameObject& object, RigidBody& body, const Ve
     if (dynamic) {
         rigid->setLinearVelocity(ToBullet(velocity));
         rigid->setAngularVelocity(ToBullet(angularVelocity));
-        // Continuous detection (a sweep of the body's inscribed ball) once a step covers more
+        // Continuous detection (a sweep of the shape's inscribed ball) once a step covers more
         // than a quarter of its thinnest extent, so a falling drone cannot pass through the
-        // terrain between two steps.
+        // terrain between two steps. Bullet sweeps single shapes only, not compounds.
         btVector3 low, high;
         record.root->getAabb(btTransform::getIdentity(), low, high);
         const btVector3 extent = high - low;

@@ -67,6 +67,10 @@ public:
     bool useGravity = true;     // the world's gravity accelerates it
     bool isKinematic = false;   // moved only by its transform; starts at rest when released
     Freeze freeze = Freeze::None;
+    // Rotation axes the game sets by hand at every step (a drone's tilt): contacts do not spin
+    // the body about them, so what a contact does goes into its motion instead of into a spin
+    // that the next write of the rotation throws away. The rotation stays free to be written.
+    Freeze turnsSetByHand = Freeze::None;
 
 private:
     friend struct PhysicsWorld::Impl;

@@ -35,7 +35,12 @@ void FlyPhysicsStep(FlightModel& model, engine::RigidBody& body, const engine::S
     in.bodyYaw = BodyYaw(body);
     in.stepLength = platform.GetTime().PhysicsStep();
     FlightPhysicsOutput out;
-    if (!model.PhysicsStep(in, out)) return;
+    const bool flying = model.PhysicsStep(in, out);
+    // While the model sets the tilt, the ground and obstacles may stop the drone but not tip it;
+    // once control is lost (a crash) it tumbles freely.
+    body.turnsSetByHand =
+        flying ? engine::Freeze::RotationX | engine::Freeze::RotationZ : engine::Freeze::None;
+    if (!flying) return;
     body.SetRotation(out.rotation);
     body.AddImpulse(out.impulse);
     body.AddTorqueImpulse(out.torqueImpulse);

@@ -112,6 +112,25 @@ TEST_F(PhysicsTest, ADroneDroppedOnAHeightFieldRestsOnItsSample) {
     }
 }
 
+// A cell of a height field folds along the diagonal from its first sample to the opposite one,
+// as the drawn ground does: on one raised corner a ball rests on the slope of that corner's
+// triangle, not on the flat triangle the other fold would leave there.
+TEST_F(PhysicsTest, AHeightFieldCellFoldsAlongItsFirstDiagonal) {
+    engine::GameObject& terrain = scene.CreateObject("Terrain");
+    terrain.AddComponent<engine::HeightFieldCollider>(2, 2, 10.0f,
+                                                      std::vector<float>{0.0f, 0.0f, 0.0f, 6.0f});
+    engine::GameObject& ball = scene.CreateObject("Ball");
+    ball.GetTransform().SetPosition({8.0f, 3.0f, 1.5f});
+    ball.AddComponent<engine::SphereCollider>(0.1f);
+    engine::RigidBody& body = ball.AddComponent<engine::RigidBody>();
+    body.freeze = engine::Freeze::PositionX | engine::Freeze::PositionZ | engine::Freeze::Rotation;
+    Frames(120);
+    // The triangle of samples (0, 0), (1, 0) and (1, 1) is the plane y = 0.6 z; the ball's centre
+    // stands its radius off it along the slope's normal.
+    const float expected = 0.6f * 1.5f + 0.1f * std::sqrt(1.0f + 0.6f * 0.6f);
+    EXPECT_NEAR(body.Position().y, expected, 0.03f);
+}
+
 // Bad shape data never crashes: the collider is left out and a warning says which object.
 TEST_F(PhysicsTest, CollidersThatDescribeNothingAreLeftOutWithAWarning) {
     std::vector<std::string> warnings;
@@ -218,49 +237,6 @@ TEST(Determinism, TheSameRunGivesTheSameResult) {
               0);
     EXPECT_EQ(first.log, second.log);
     EXPECT_FALSE(first.log.empty());  // the run did cross the zone
-}
-
-}  // namespace
-}  // namespace physics_test
-
-namespace physics_test {
-namespace {
-
-// Pushes its body down with an impulse at every physics step, and writes its rotation every step
-// as the flight model does with the drone's tilt.
-class PressDown : public engine::Component {
-public:
-    PressDown(float impulse, bool setRotation) : impulse_(impulse), setRotation_(setRotation) {}
-    void PhysicsStep() override {
-        auto* body = Object().GetComponent<engine::RigidBody>();
-        if (setRotation_) body->SetRotation(body->Rotation());
-        body->AddImpulse({0.0f, -impulse_, 0.0f});
-    }
-
-private:
-    float impulse_;
-    bool setRotation_;
-};
-
-// A drone pressed onto the ground (the player holding descend on the ground) stays on it.
-TEST_F(PhysicsTest, ABodyPressedOntoTheGroundStaysOnIt) {
-    for (const bool setRotation : {false, true}) {
-        SCOPED_TRACE(setRotation ? "rotation written each step" : "rotation left alone");
-        engine::GameObject& terrain = scene.CreateObject("Terrain");
-        terrain.AddComponent<engine::HeightFieldCollider>(9, 9, 40.0f,
-                                                          std::vector<float>(81, 0.0f));
-        // The collider sits above the body's origin, as a drone's box does above its feet.
-        engine::RigidBody& body = BoxBody("Drone", {160.0f, 0.2f, 160.0f}, {1.5f, 0.6f, 1.5f});
-        body.Object().GetComponent<engine::BoxCollider>()->center = {0.0f, 0.35f, 0.0f};
-        body.drag = 1.4f;
-        body.angularDrag = 5.0f;
-        body.Object().AddComponent<PressDown>(1.5f, setRotation);
-        Frames(120);
-        EXPECT_GT(body.Position().y, -0.4f) << body.Position().y;
-        scene.Destroy(terrain);
-        scene.Destroy(body.Object());
-        Frame();
-    }
 }
 
 }  // namespace

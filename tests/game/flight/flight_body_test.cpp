@@ -1,6 +1,6 @@
 // The flight model flying a real rigid body through the main loop's frame: hovering holds the
 // height, forward flight leans nose-down and goes forward, yaw turns, the altitude limit holds a
-// climbing drone under it, and a drone out of control falls.
+// climbing drone under it, a drone out of control falls, and only then can it be spun over.
 
 #include "game/flight/flight_body.h"
 
@@ -168,6 +168,26 @@ TEST_F(FlightBodyTest, ADroneOutOfControlFallsAndKeepsItsTilt) {
     RunFor(1.0f);
     EXPECT_LT(body->Position().y, height - 2.0f);
     EXPECT_EQ(pilot->model.rotationForwardActual, tilt);
+}
+
+// While the model sets the tilt, nothing may spin the drone about its horizontal axes (a contact
+// pushing one corner would, and the next tilt write would throw the spin away instead of the
+// drone answering the push); a yaw spin stays. Out of control, it tumbles.
+TEST_F(FlightBodyTest, OnlyADroneOutOfControlCanBeSpunAboutItsHorizontalAxes) {
+    RunFor(0.5f);
+    body->SetAngularVelocity({3.0f, 0.5f, 2.0f});
+    Frame();
+    EXPECT_EQ(body->AngularVelocity().x, 0.0f);
+    EXPECT_EQ(body->AngularVelocity().z, 0.0f);
+    EXPECT_GT(body->AngularVelocity().y, 0.4f);
+    EXPECT_GT(body->GetTransform().Up().y, 0.9999f);
+
+    pilot->model.droneControlActive = pilot->model.stabilizavimasActive = false;
+    Frame();
+    body->SetAngularVelocity({3.0f, 0.5f, 2.0f});
+    RunFor(0.2f);
+    EXPECT_GT(body->AngularVelocity().x, 1.0f);
+    EXPECT_LT(body->GetTransform().Up().y, 0.95f);
 }
 
 }  // namespace

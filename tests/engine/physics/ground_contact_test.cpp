@@ -1,0 +1,185 @@
+// A drone on the ground: pressed down hard (the player holding descend after landing) with its
+// tilt written every step as the flight model writes it, and dropped fast onto the terrain. It
+// must stay on top, on a small test grid and on a grid the size of a map's (129 × 129 samples
+// 40 m apart, hills hundreds of metres high around a levelled apron).
+
+#include <cmath>
+#include <vector>
+
+#include "physics_fixture.h"
+
+namespace physics_test {
+namespace {
+
+using engine::Quat;
+using engine::Vec3;
+
+// Heights of a square grid: flat at `apron` within three cells of its centre, hills of `relief`
+// metres elsewhere (zero relief: all flat).
+std::vector<float> Heights(int samples, float relief, float apron) {
+    std::vector<float> heights(static_cast<std::size_t>(samples * samples));
+    const float mid = 0.5f * static_cast<float>(samples - 1);
+    for (int z = 0; z < samples; ++z)
+        for (int x = 0; x < samples; ++x) {
+            const float fx = static_cast<float>(x), fz = static_cast<float>(z);
+            const float hills =
+                relief * (0.5f + 0.3f * std::sin(fx * 0.21f) * std::cos(fz * 0.17f) +
+                          0.2f * std::sin((fx + fz) * 0.05f));
+            const bool flat =
+                relief == 0.0f || (std::abs(fx - mid) <= 3.0f && std::abs(fz - mid) <= 3.0f);
+            heights[static_cast<std::size_t>(z * samples + x)] = flat ? apron : hills;
+        }
+    return heights;
+}
+
+// How the tilt is written at each physics step.
+enum class Tilt {
+    Untouched,  // never written
+    Kept,       // the rotation the body has, written back
+    Level,      // level, whatever the contacts did: what the flight model does with no command
+    LevelHeld,  // level, and the body says so: contacts may not tip it (the drone in flight)
+};
+
+// Pushes its body down with an impulse at every physics step and writes its tilt.
+class PressDown : public engine::Component {
+public:
+    PressDown(float impulse, Tilt tilt) : impulse_(impulse), tilt_(tilt) {}
+    void PhysicsStep() override {
+        auto* body = Object().GetComponent<engine::RigidBody>();
+        if (tilt_ == Tilt::Kept) body->SetRotation(body->Rotation());
+        if (tilt_ == Tilt::Level || tilt_ == Tilt::LevelHeld)
+            body->SetRotation(Quat{1.0f, 0.0f, 0.0f, 0.0f});
+        if (tilt_ == Tilt::LevelHeld)
+            body->turnsSetByHand = engine::Freeze::RotationX | engine::Freeze::RotationZ;
+        body->AddImpulse({0.0f, -impulse_, 0.0f});
+    }
+
+private:
+    float impulse_;
+    Tilt tilt_;
+};
+
+struct Grid {
+    int samples;
+    float cell;
+    float relief;
+};
+constexpr Grid kSmall{9, 40.0f, 0.0f};
+constexpr Grid kFine{21, 1.0f, 0.0f};
+constexpr Grid kMap{129, 40.0f, 420.0f};
+
+struct DroneBox {
+    Vec3 size;
+    float centreY;  // of the box above the body's origin
+};
+constexpr DroneBox kTall{{1.5f, 0.6f, 1.5f}, -0.05f};   // drone 1
+constexpr DroneBox kThin{{0.85f, 0.25f, 0.85f}, 0.0f};  // drone 2
+constexpr DroneBox kWide{{2.0f, 0.45f, 1.7f}, 0.0f};    // drone 10
+constexpr DroneBox kRaised{{1.5f, 0.6f, 1.5f}, 0.35f};  // a box above its feet
+
+class GroundContact : public PhysicsTest {
+protected:
+    // The terrain with its apron at height `apron`, centred on the world's origin.
+    void Terrain(const Grid& grid, float apron) {
+        const float half = 0.5f * grid.cell * static_cast<float>(grid.samples - 1);
+        engine::GameObject& terrain = scene.CreateObject("Terrain");
+        terrain.GetTransform().SetPosition({-half, 0.0f, -half});
+        terrain.AddComponent<engine::HeightFieldCollider>(
+            grid.samples, grid.samples, grid.cell, Heights(grid.samples, grid.relief, apron));
+    }
+    // A drone-like body whose box's bottom stands `gap` above the ground at `ground`, at (x, z).
+    engine::RigidBody& Drone(const DroneBox& box, float ground, float gap, float x = 3.3f,
+                             float z = -2.7f) {
+        const float feet = box.centreY - 0.5f * box.size.y;
+        engine::RigidBody& body = BoxBody("Drone", {x, ground - feet + gap, z}, box.size);
+        body.Object().GetComponent<engine::BoxCollider>()->center = {0.0f, box.centreY, 0.0f};
+        body.drag = 1.4f;
+        body.angularDrag = 5.0f;
+        return body;
+    }
+    static float Bottom(const engine::RigidBody& body, const DroneBox& box) {
+        return body.Position().y + box.centreY - 0.5f * box.size.y;
+    }
+};
+
+struct PressCase {
+    const char* name;
+    Grid grid;
+    DroneBox box;
+    float impulse;  // per step: 1.23 to 3.63 is the descend force of speed levels 1 to 10
+    Tilt tilt;
+    float x = 3.3f, z = -2.7f;  // inside one triangle of the 40 m grids
+};
+
+// Five seconds of descend held on the ground: the box never sinks more than a few centimetres
+// into the ground and ends resting on it, level, where it was set down. On the map's grid a box
+// inside one triangle holds with its tilt levelled by hand alone; across triangle edges (a
+// diagonal, a fine grid) it holds once the body says its tilt is set by hand.
+TEST_F(GroundContact, ADronePressedOntoTheGroundStaysOnIt) {
+    const PressCase cases[] = {
+        {"small grid, tilt untouched", kSmall, kRaised, 1.5f, Tilt::Untouched},
+        {"small grid, tilt kept", kSmall, kRaised, 1.5f, Tilt::Kept},
+        {"small grid, levelled", kSmall, kRaised, 1.5f, Tilt::Level},
+        {"map grid, drone 1, levelled", kMap, kTall, 3.63f, Tilt::Level},
+        {"map grid, drone 10, levelled", kMap, kWide, 2.57f, Tilt::Level},
+        {"map grid, raised box, levelled", kMap, kRaised, 3.63f, Tilt::Level},
+        {"map grid, drone 2 on a diagonal, held", kMap, kThin, 3.63f, Tilt::LevelHeld, 3.3f,
+         -36.9f},
+        {"map grid, drone 10 on a grid line, held", kMap, kWide, 3.63f, Tilt::LevelHeld, 0.0f},
+        {"map grid, drone 10, hard push, held", kMap, kWide, 10.0f, Tilt::LevelHeld},
+        {"fine grid, drone 10, held", kFine, kWide, 3.63f, Tilt::LevelHeld},
+        {"fine grid, drone 1, held", kFine, kTall, 3.63f, Tilt::LevelHeld, 0.5f, 0.5f},
+    };
+    const float apron = 37.25f;
+    for (const PressCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Terrain(c.grid, apron);
+        engine::RigidBody& body = Drone(c.box, apron, 0.05f, c.x, c.z);
+        body.Object().AddComponent<PressDown>(c.impulse, c.tilt);
+        float lowest = Bottom(body, c.box);
+        for (int frame = 0; frame < 300; ++frame) {
+            Frame();
+            lowest = std::min(lowest, Bottom(body, c.box));
+        }
+        EXPECT_GT(lowest, apron - 0.2f);
+        EXPECT_NEAR(Bottom(body, c.box), apron, 0.02f);
+        EXPECT_GT((body.Rotation() * engine::kUp).y, 0.999f);
+        EXPECT_NEAR(body.Position().x, c.x, 0.1f);
+        EXPECT_NEAR(body.Position().z, c.z, 0.1f);
+        scene.Destroy(*scene.Find("Terrain"));
+        scene.Destroy(body.Object());
+        Frame();
+    }
+}
+
+// Dropped at crash speed onto the apron, with the tilt levelled each step, it lands and stays:
+// the continuous sweep catches it also when its box sits above its origin.
+TEST_F(GroundContact, ADroneDroppedFastStopsOnTheGround) {
+    struct DropCase {
+        const char* name;
+        DroneBox box;
+        float speed;  // downwards, metres per second, from 4 m above the apron
+    };
+    const DropCase cases[] = {
+        {"drone 1 at 60", kTall, 60.0f},
+        {"drone 2 at 90", kThin, 90.0f},
+        {"raised box at 60", kRaised, 60.0f},
+        {"raised box at 120", kRaised, 120.0f},
+    };
+    const float apron = 37.25f;
+    for (const DropCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Terrain(kMap, apron);
+        engine::RigidBody& body = Drone(c.box, apron, 4.0f);
+        body.SetVelocity({0.0f, -c.speed, 0.0f});
+        body.Object().AddComponent<PressDown>(0.0f, Tilt::LevelHeld);
+        Frames(120);
+        EXPECT_NEAR(Bottom(body, c.box), apron, 0.05f);
+        scene.Destroy(*scene.Find("Terrain"));
+        scene.Destroy(body.Object());
+        Frame();
+    }
+}
+
+}  // namespace
+}  // namespace physics_test
