@@ -69,12 +69,15 @@ int RacePlaceBonus(int place) {
 // --- Set-up and language -------------------------------------------------------------------------
 
 CompleteTextAnimation::CompleteTextAnimation() {
-    const CompletionTexts& english = EnglishCompletionTexts();
-    timeText = english.timeText;
-    coinsText = english.coinsText;
-    fastText = english.fastText;
-    exitMessage = english.exitMessage;
-    landingText = english.landingText;
+    UseTexts(EnglishCompletionTexts());
+}
+
+void CompleteTextAnimation::UseTexts(const CompletionTexts& texts) {
+    timeText = texts.timeText;
+    coinsText = texts.coinsText;
+    fastText = texts.fastText;
+    exitMessage = texts.exitMessage;
+    landingText = texts.landingText;
 }
 
 void CompleteTextAnimation::SetUp() {
@@ -87,13 +90,7 @@ void CompleteTextAnimation::SetUp() {
 
 void CompleteTextAnimation::SetLanguage(std::string_view lang) {
     Platform().Store().SetString(keys::kLanguage, lang);
-    if (const CompletionTexts* texts = CompletionTextsFor(lang)) {
-        timeText = texts->timeText;
-        coinsText = texts->coinsText;
-        fastText = texts->fastText;
-        exitMessage = texts->exitMessage;
-        landingText = texts->landingText;
-    }
+    if (const CompletionTexts* texts = CompletionTextsFor(lang)) UseTexts(*texts);
     UpdateControlsLanguage();
 }
 

@@ -23,6 +23,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_text.h"
 #include "game/flight/player_manager.h"
+#include "game/gameplay_ui/complete_text_languages.h"
 #include "game/racing/race_completion.h"
 
 namespace velkor::gameplay_ui {
@@ -82,6 +83,7 @@ private:
             claimDefault, claimDouble, goldTotal;
         engine::Ref<engine::Image> timeCurrent, timeBest, fastCurrent, coinsCurrent;
     };
+    void UseTexts(const CompletionTexts& texts);
     void FindPanel();
     void CountTime();
     void CountFast();
