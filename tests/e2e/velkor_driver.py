@@ -108,8 +108,12 @@ class Velkor:
     def load(self, index):
         return self.call("load", index=index)
 
-    def get(self, name=None, tag=None):
-        return self.call("get", **({"name": name} if tag is None else {"tag": tag}))
+    def get(self, name=None, tag=None, index=None):
+        """The object of that name or tag; `index` n: the n-th active one, as find lists them."""
+        fields = {"name": name} if tag is None else {"tag": tag}
+        if index is not None:
+            fields["index"] = index
+        return self.call("get", **fields)
 
     def find(self, tag):
         return self.call("find", tag=tag)["names"]
