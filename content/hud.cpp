@@ -100,7 +100,7 @@ void BuildHud(engine::Scene& scene) {
            "RewardText");
     Tagged(engine::CreateImage(scene, hud, "BatteryImage",
                                RectDef::At({0.0f, 1.0f}, {20.0f, -20.0f}, {140.0f, 70.0f}),
-                               "battery", {0.4f, 0.95f, 0.4f, 1.0f})
+                               BatteryIndicatorSprite(5))
                .Object(),
            "BatteryStatus");
     BuildGauge(scene, hud, "SpeedGauge", "SpeedArrowCurrent", "SPEED", {20.0f, -100.0f});

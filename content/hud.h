@@ -8,7 +8,7 @@
 //     "TextPlayerPlace"  the race place, top left
 //     "RewardText"       tag "RewardText": the big message in the middle (its animator comes
 //                        with the session)
-//     "BatteryImage"     tag "BatteryStatus": the battery indicator, top left
+//     "BatteryImage"     tag "BatteryStatus": the battery indicator, top left, full at first
 //     "SpeedGauge", "AltitudeGauge"   dials, with the needles "SpeedArrowCurrent" and
 //                        "AltitudeArrowCurrent" (NeedleDial shows their turn)
 //     "ModeText"         the stick mode
@@ -18,6 +18,8 @@
 //   "CanvasSuccess"      "GoldTextSuccess"
 //   "CanvasPause"        "JoystickLeftVerticalText" … the controller axis labels
 //   "CanvasFail"         "TextCrash"
+
+#include <string>
 
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
@@ -34,5 +36,10 @@ public:
 };
 
 void BuildHud(engine::Scene& scene);
+
+// The battery indicator's picture for `segmentsLeft` (1 … 5) remaining segments.
+inline std::string BatteryIndicatorSprite(int segmentsLeft) {
+    return "battery_" + std::to_string(segmentsLeft);
+}
 
 }  // namespace velkor::content

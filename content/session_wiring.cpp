@@ -1,6 +1,7 @@
 #include "content/session_wiring.h"
 
 #include "content/drone_catalogue.h"
+#include "content/hud.h"
 #include "content/store_preparation.h"
 #include "engine/render/render.h"
 #include "engine/ui/image.h"
@@ -75,10 +76,12 @@ void WireFlightSession(engine::Scene& scene) {
     drones.camFPV = onBoard ? onBoard->GetComponent<engine::Camera>() : nullptr;
     drones.cam2 = end ? end->GetComponent<engine::Camera>() : nullptr;
 
-    // One picture for every charge level until the indicator has its own five.
     auto& battery = manager->AddComponent<flight::BatteryManager>();
-    battery.batteryI = battery.batteryII = battery.batteryIII = battery.batteryIV =
-        battery.batteryV = "battery";
+    battery.batteryI = BatteryIndicatorSprite(1);
+    battery.batteryII = BatteryIndicatorSprite(2);
+    battery.batteryIII = BatteryIndicatorSprite(3);
+    battery.batteryIV = BatteryIndicatorSprite(4);
+    battery.batteryV = BatteryIndicatorSprite(5);
 
     manager->AddComponent<flight::PlayParticlesOnFail>();
     AddControls(scene, *manager);

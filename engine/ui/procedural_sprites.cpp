@@ -135,6 +135,34 @@ void Star(Painter& p, Vec2 centre, float outer, float inner, Vec4 colour) {
     p.Fill([points](Vec2 q) { return Polygon(q, points); }, colour);
 }
 
+// The battery indicator, one picture per remaining segment: "battery_5" (full) to
+// "battery_1". Spent segments stay as faint slots; the charge turns amber at two segments and
+// red, shell and all, at the last one.
+void Batteries(SpriteLibrary& library) {
+    const Vec4 green{0.36f, 0.92f, 0.42f, 1.0f}, amber{1.0f, 0.74f, 0.18f, 1.0f},
+        red{0.96f, 0.24f, 0.20f, 1.0f};
+    for (int left = 1; left <= 5; ++left) {
+        const Vec4 charge = left == 1 ? red : left == 2 ? amber : green;
+        const Vec4 shell = left == 1 ? red : Grey(0.95f);
+        Painter battery(160, 80);
+        battery.Fill(
+            [](Vec2 p) {
+                return std::abs(Box(p, Vec2{74, 40}, Vec2{66, 34}, 12)) - 4.0f;
+            },
+            shell);
+        battery.Fill([](Vec2 p) { return Box(p, Vec2{149, 40}, Vec2{7, 16}, 4); }, shell);
+        for (int k = 0; k < 5; ++k) {
+            const Vec2 centre{28.0f + 23.0f * static_cast<float>(k), 40.0f};
+            battery.Fill(
+                [centre](Vec2 p) {
+                    return Box(p, centre, Vec2{9.5f, 23.0f}, 4);
+                },
+                k < left ? charge : Grey(1.0f, 0.16f));
+        }
+        Register(library, ("battery_" + std::to_string(left)).c_str(), battery);
+    }
+}
+
 void Economy(SpriteLibrary& library) {
     Painter coin(128, 128);
     coin.Fill([](Vec2 p) { return Circle(p, Vec2{64}, 62); }, Vec4{0.80f, 0.55f, 0.08f, 1.0f});
@@ -160,6 +188,7 @@ void Economy(SpriteLibrary& library) {
         kWhite);
     battery.Fill([](Vec2 p) { return Box(p, Vec2{149, 40}, Vec2{7, 16}, 4); }, kWhite);
     Register(library, "battery", battery);
+    Batteries(library);
 
     Painter lock(96, 128);
     lock.Fill([](Vec2 p) { return Arc(p, Vec2{48, 78}, 24, 11, 0, 180); }, kWhite);

@@ -9,6 +9,7 @@
 //   arrow_up, arrow_down, arrow_left, arrow_right, pointer    chevrons; the wheel's pointer
 //   stick_frame, stick_knob, stick_pad                         touch-stick frame, knob, arcade pad
 //   coin, battery, battery_segment, lock, star, wheel
+//   battery_5 … battery_1   the battery indicator by segments left (own colours, red when low)
 //   check, cross, gear, pause, play, home, restart, camera, leaderboard, sound_on, sound_off
 
 #include "engine/ui/sprite_library.h"

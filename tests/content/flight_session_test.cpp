@@ -3,13 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "content/hud.h"
 #include "content_fixture.h"
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
+#include "engine/ui/procedural_sprites.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite_library.h"
 #include "game/controls/controls.h"
 #include "game/core/shared_types.h"
 #include "game/core/stored_keys.h"
@@ -23,6 +27,18 @@ namespace keys = velkor::keys;
 using engine::Key;
 
 constexpr int kFlown = 3;  // not the first drone, so the kept one is the stored one
+
+// The texels of one sprite, cut out of the library's atlas.
+std::vector<std::uint8_t> Texels(const engine::SpriteLibrary& sprites, engine::SpriteId id) {
+    const engine::AtlasBlock& block = sprites.Get(id).block;
+    const engine::Bitmap& atlas = sprites.Image();
+    std::vector<std::uint8_t> out;
+    for (int y = block.y; y < block.y + block.height; ++y)
+        for (int x = block.x; x < block.x + block.width; ++x)
+            for (int c = 0; c < 4; ++c)
+                out.push_back(atlas.Texel(x, y)[c]);
+    return out;
+}
 
 class FlightSession : public ::testing::TestWithParam<int> {
 protected:
@@ -112,6 +128,42 @@ TEST_P(FlightSession, TheBatteryCountsDownAndTheNeedlesTurn) {
     auto* needle = map.scene.Find("AltitudeArrowCurrent")->GetComponent<engine::RectTransform>();
     ASSERT_NE(needle, nullptr);
     EXPECT_NE(needle->LocalAngle(), 0.0f);
+}
+
+// The indicator has a picture of its own for each number of segments left, starts on the full
+// one, and shows the one the battery asks for.
+TEST_P(FlightSession, TheBatteryIndicatorHasItsOwnPictureForEachChargeLevel) {
+    auto* battery = OnGameManager<velkor::flight::BatteryManager>();
+    ASSERT_NE(battery, nullptr);
+    auto* indicator = map.scene.FindWithTag("BatteryStatus")->GetComponent<engine::Image>();
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_EQ(indicator->SpriteName(), battery->batteryV) << "full at first";
+
+    engine::SpriteLibrary sprites;
+    engine::AddProceduralSprites(sprites);
+    const std::string* names[] = {&battery->batteryI, &battery->batteryII, &battery->batteryIII,
+                                  &battery->batteryIV, &battery->batteryV};
+    std::vector<std::vector<std::uint8_t>> pictures;
+    for (int left = 1; left <= velkor::flight::BatteryManager::kSegments; ++left) {
+        const std::string& name = *names[left - 1];
+        const engine::SpriteId id = sprites.Find(name);
+        ASSERT_NE(id, engine::kNoSprite) << name;
+        pictures.push_back(Texels(sprites, id));
+        battery->UpdateBatteryImage(left);
+        EXPECT_EQ(indicator->SpriteName(), name) << left;
+    }
+    for (std::size_t a = 0; a < pictures.size(); ++a)
+        for (std::size_t b = a + 1; b < pictures.size(); ++b)
+            EXPECT_NE(pictures[a], pictures[b]) << "levels " << a + 1 << " and " << b + 1;
+    // The last segment is drawn red: the reddest picture of the five.
+    const auto redness = [](const std::vector<std::uint8_t>& rgba) {
+        long sum = 0;
+        for (std::size_t i = 0; i + 3 < rgba.size(); i += 4)
+            sum += (rgba[i] - rgba[i + 1]) * rgba[i + 3] / 255;
+        return sum;
+    };
+    for (std::size_t level = 1; level < pictures.size(); ++level)
+        EXPECT_GT(redness(pictures[0]), 2 * redness(pictures[level])) << level + 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, FlightSession,
