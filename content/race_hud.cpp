@@ -40,6 +40,7 @@ void BuildPlaceBadge(engine::Scene& scene, engine::GameObject& hud) {
     place->SetParent(&badge.Object(), false);
     if (auto* rect = place->GetComponent<engine::RectTransform>()) rect->Stretch();
     if (auto* text = place->GetComponent<engine::Text>()) {
+        text->SetText("-");  // no place before the first gate
         text->SetAlignment(TextAnchor::MiddleCenter);
         text->SetFontSize(40);
         text->SetColor(kWhite);

@@ -128,10 +128,13 @@ void BuildTracks(engine::Scene& scene, const std::array<TrackLayout, kTracksPerM
         engine::GameObject& line = scene.CreateObject("TrackLine" + std::to_string(t), &track);
         line.SetTag("trackLine");
         auto& course = line.AddComponent<engine::LineRenderer>();
+        // Thin and a little see-through: the chase camera flies just above it, so a wide line
+        // would fill the lower half of the view.
         for (const GatePlacement& g : gates)
             course.points.push_back(g.position);
-        course.width = 1.2f;
+        course.width = 0.4f;
         course.color = kLineColors[static_cast<std::size_t>(t - 1)];
+        course.color.a = 0.6f;
 
         const Vec3 padAt = LandingPadPosition(gates, ground);
         float lowest = padAt.y, highest = padAt.y;
