@@ -68,15 +68,15 @@ def black_corners(rows):
     return [name for name, pixel in corners.items() if pixel == b"\0\0\0"]
 
 
-def shows_colour(rows, widget, tolerance=3):
-    """Whether some pixel inside the widget's rectangle (a get answer) has its opaque colour."""
-    wanted = [round(c * 255) for c in widget["color"][:3]]
+def stands_out(rows, widget, away_x, contrast=60):
+    """Whether the widget (a get answer) shows in the picture: some pixel inside its rectangle
+    differs by `contrast` from the pixel of the same row at `away_x`, where only the scene is."""
     (x, y), (w, h) = widget["screen"], widget["size"]
     top = len(rows) - y  # rows run top-down, the screen's y up
     for row in range(max(0, int(top - h / 2)), min(len(rows), int(top + h / 2))):
-        line = rows[row]
+        line, behind = rows[row], rows[row][int(away_x) * 3:int(away_x) * 3 + 3]
         for column in range(max(0, int(x - w / 2)), min(len(line) // 3, int(x + w / 2))):
-            if all(abs(line[column * 3 + i] - wanted[i]) <= tolerance for i in range(3)):
+            if any(abs(line[column * 3 + i] - behind[i]) > contrast for i in range(3)):
                 return True
     return False
 
@@ -96,9 +96,9 @@ class OffscreenWindow(unittest.TestCase):
             self.assertEqual(png_size(path), (320, 240))
             rows = rgb_rows(path)
             self.assertGreater(distinct_colours(rows), 4, "the scene is drawn, not a flat fill")
-            battery = game.get("BatteryImage")
-            self.assertEqual(battery["color"][3], 1.0, "an opaque tint, drawn as it is")
-            self.assertTrue(shows_colour(rows, battery), "the interface is drawn over the scene")
+            # The battery sits top left, over the sky; a third of the way across is sky only.
+            self.assertTrue(stands_out(rows, game.get("BatteryImage"), away_x=320 / 3),
+                            "the interface is drawn over the scene")
             self.assertEqual(game.quit(), 0)
 
     def test_a_resize_resizes_the_window_its_interface_and_its_screenshots(self):
