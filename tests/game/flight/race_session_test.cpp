@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "counting_allocator.h"
 #include "engine/ui/image.h"
 #include "game/racing/enemy_manager.h"
+#include "game/racing/path_arrow_manager.h"
 #include "game/racing/race_completion.h"
 #include "game/racing/taikinys.h"
 #include "session_fixture.h"
@@ -245,6 +247,25 @@ TEST_F(RaceSession, ARestartedRaceIsPlayableFromGateOneAgain) {
     EXPECT_EQ(session.currentCheckpoint, 2);
     EXPECT_EQ(session.goldSession, gold + 5);
     EXPECT_TRUE(Shown(2));
+}
+
+TEST_F(RaceSession, ASteadyRaceFrameWithTheRivalsFlyingTheGatesAllocatesNothing) {
+    engine::GameObject& arrow = stage.scene.CreateObject("PathArrow");
+    arrow.SetTag("Arrow");
+    arrow.AddComponent<velkor::racing::PathArrowManager>();
+    stage.Frame();
+    CountDown();
+    stage.Body().freeze = engine::Freeze::All;  // the player waits at the start
+    EnemyManager* a = Rival(stage.parts.assembler->enemy1);
+    stage.Frames(120);  // warm-up
+    const int before = a->GetCurrentCheckpoint();
+    const std::size_t allocations = velkor_test::AllocationCount();
+    stage.Frames(300);
+    EXPECT_EQ(velkor_test::AllocationCount() - allocations, 0u);
+    EXPECT_GT(a->GetCurrentCheckpoint(), before + 3);  // it flew through gates meanwhile
+    EXPECT_GT(glm::dot(arrow.GetTransform().Forward(),
+                       engine::Normalized(GateAt(3, 1) - arrow.GetTransform().Position())),
+              0.999f);
 }
 
 class FreeFlightGates : public RaceSession {
