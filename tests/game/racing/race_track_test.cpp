@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/racing/check_tracks.h"
 #include "game/racing/rotate_towards.h"
 #include "racing_fixture.h"
 #include "vec_expect.h"
@@ -125,6 +126,29 @@ TEST_F(TrackTest, ClearingUpDestroysContainersAndPads) {
     EXPECT_TRUE(stage.scene.FindAllWithTag("Nusileidimas").empty());
     EXPECT_TRUE(stage.scene.FindAllWithTag("Trasa").empty());
     EXPECT_TRUE(stage.scene.FindAllWithTag("Taikinys").empty());
+}
+
+TEST_F(TrackTest, TheTracksOverlayIsOffUntilShownThenFollowsTheGatesThatAreLeft) {
+    auto& overlay = stage.scene.CreateObject("Overlay").AddComponent<velkor::racing::CheckTracks>();
+    stage.Frame();
+    std::vector<engine::LineRenderer*> lines;
+    for (engine::GameObject* child : overlay.Object().Children())
+        lines.push_back(child->GetComponent<engine::LineRenderer>());
+    ASSERT_EQ(lines.size(), 11u);  // ten courses and the axis
+    for (const engine::LineRenderer* line : lines)
+        EXPECT_FALSE(line->Enabled());
+
+    track.DeaktyvuotiVisasTrasasIsskyrusCurrent(2);
+    overlay.SetShown(true);
+    stage.Frames(2);
+    for (const engine::LineRenderer* line : lines)
+        EXPECT_TRUE(line->Enabled());
+    // The stage has three tracks; in a race only track 2's gates are left.
+    for (std::size_t t = 0; t < 10; ++t)
+        EXPECT_EQ(lines[t]->points.size(), t == 1 ? 20u : 0u) << t;
+    velkor_test::ExpectVecNear(lines[1]->points[4], GatePosition(2, 5));
+    EXPECT_EQ(lines[10]->points, (std::vector<Vec3>{Vec3{0.0f}, Vec3{1000.0f, 0.0f, 0.0f}}));
+    EXPECT_EQ(lines[10]->color, (engine::Color{1.0f, 0.1f, 0.1f, 1.0f}));
 }
 
 TEST(RotateTowards, TurnsLevelTowardsThePointAllAtOnceAtLongFrames) {
