@@ -1,0 +1,77 @@
+// Both maps carry the race: every gate its behaviour, the arrow its manager, and the progress
+// display in the HUD, shown at the start of a race and hidden in free flight.
+
+#include <gtest/gtest.h>
+
+#include "content_fixture.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_text.h"
+#include "game/core/shared_types.h"
+#include "game/core/stored_keys.h"
+#include "game/racing/path_arrow_manager.h"
+#include "game/racing/taikinys.h"
+
+namespace content_test {
+namespace {
+
+namespace keys = velkor::keys;
+
+class RaceDisplay : public ::testing::TestWithParam<int> {
+protected:
+    void Start(velkor::GameMode mode) {
+        ASSERT_TRUE(map.loaded);
+        map.store->SetInt(keys::kGameMode, static_cast<int>(mode));
+        map.store->SetInt(keys::kQualityTested, 1);
+        map.Frame();
+    }
+    template <class T>
+    T* Part(std::string_view name) {
+        engine::GameObject* object = map.scene.Find(name);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+    LoadedMap map{GetParam()};
+};
+
+TEST_P(RaceDisplay, ARaceStartsWithItsGatesArrowAndProgressShown) {
+    ASSERT_TRUE(map.loaded);
+    for (int t = velkor::kFirstTrack; t <= velkor::kLastTrack; ++t)
+        for (int c = velkor::kFirstGate; c <= velkor::kLastGate; ++c)
+            ASSERT_NE(Part<velkor::racing::Taikinys>(velkor::GateObjectName(t, c)), nullptr);
+    ASSERT_NE(map.scene.FindWithTag("Arrow")->GetComponent<velkor::racing::PathArrowManager>(),
+              nullptr);
+
+    Start(velkor::GameMode::Race);
+    auto* count = map.scene.FindWithTag("CheckPCurrText")->GetComponent<engine::Text>();
+    auto* fill = map.scene.FindWithTag("CheckPCurrImage")->GetComponent<engine::Image>();
+    ASSERT_TRUE(count && fill);
+    EXPECT_EQ(count->GetText(), "0/20");
+    EXPECT_TRUE(count->Enabled());
+    EXPECT_FLOAT_EQ(fill->FillAmount(), 0.05f);
+    EXPECT_TRUE(fill->Enabled());  // shown with its panel
+    for (std::string_view image : {"CheckpointsStats", "ImageCheckpointCurrent", "PlayerPlace"})
+        EXPECT_TRUE(Part<engine::Image>(image)->Enabled()) << image;
+    EXPECT_EQ(Part<engine::Text>("TextPlayerPlace")->GetText(), "-");
+}
+
+TEST_P(RaceDisplay, FreeFlightShowsNoneOfIt) {
+    Start(velkor::GameMode::FreeFlight);
+    EXPECT_TRUE(map.scene.FindAllWithTag("Taikinys").empty());
+    EXPECT_FALSE(map.scene.FindWithTag("Arrow")->GetComponent<engine::MeshRenderer>()->Enabled());
+    EXPECT_FALSE(map.scene.FindWithTag("Timer")->GetComponent<engine::Text>()->Enabled());
+    EXPECT_FALSE(map.scene.FindWithTag("CheckPCurrText")->GetComponent<engine::Text>()->Enabled());
+    EXPECT_FALSE(
+        map.scene.FindWithTag("CheckPCurrImage")->GetComponent<engine::Image>()->Enabled());
+    for (std::string_view image :
+         {"CheckpointsStats", "ImageCheckpointCurrent", "PlayerPlace", "CheckPCurrTrack"})
+        EXPECT_FALSE(Part<engine::Image>(image)->Enabled()) << image;
+    EXPECT_EQ(Part<engine::Text>("TextPlayerPlace")->GetText(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, RaceDisplay,
+                         ::testing::Values(velkor::content::kMapBScene,
+                                           velkor::content::kMapAScene),
+                         MapCaseName);
+
+}  // namespace
+}  // namespace content_test
