@@ -33,6 +33,11 @@ const GameObject& ShownObject(const Request& request, const Scene& scene) {
     if (!object) throw CommandError(command + ": there is no object named \"" + name + "\"");
     if (!object->ActiveInHierarchy())
         throw CommandError(command + ": \"" + name + "\" is hidden (not active)");
+    // A panel is hidden by switching off its canvas, which takes everything on it out of sight.
+    for (const GameObject* o = object; o; o = o->Parent())
+        if (const auto* canvas = o->GetComponent<Canvas>(); canvas && !canvas->Enabled())
+            throw CommandError(command + ": \"" + name + "\" is hidden (its canvas \"" + o->Name() +
+                               "\" is not shown)");
     return *object;
 }
 

@@ -48,6 +48,10 @@ protected:
         panel.GetComponent<InputRaycaster>()->SetEnabled(false);
         CreateText(scene, panel, "TextPaused", At(0.0f, 300.0f), "Paused").SetEnabled(false);
         CreateButton(scene, panel, "ButtonResume", At(-400.0f, 200.0f), "Resume");
+        // A fold-out row, hidden by switching its canvas off.
+        GameObject& row = CreateCanvas(scene, "Folded Row", 2).Object();
+        row.GetComponent<Canvas>()->SetEnabled(false);
+        CreateButton(scene, row, "ButtonFolded", At(400.0f, -200.0f), "Folded");
     }
 
     int plays_ = 0;
@@ -142,6 +146,9 @@ TEST_F(InterfaceTest, TapAndTypeRefuseWhatAFingerOrTheKeyboardCouldNotUse) {
     };
     const Case cases[] = {
         {R"({"cmd":"tap","name":"ButtonNowhere"})", "no object named \"ButtonNowhere\""},
+        {R"({"cmd":"tap","name":"ButtonFolded"})",
+         "\"ButtonFolded\" is hidden (its canvas \"Folded Row\" is not shown)"},
+        {R"({"cmd":"type","name":"ButtonFolded","text":"1"})", "is hidden"},
         {R"({"cmd":"tap","name":"BatteryStatus"})", "takes no touch"},
         {R"({"cmd":"tap","name":"TextGold"})", "takes no touch"},
         {R"({"cmd":"tap","name":"ButtonLocked"})", "\"ButtonLocked\" is not pressable"},
