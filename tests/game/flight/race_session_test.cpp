@@ -136,6 +136,23 @@ TEST_F(RaceSession, TheSetUpKeepsTheTrackAndPlacesTheDroneAndRivalsBehindGateOne
                                GateAt(3, 1) - Vec3{15.0f, 4.0f, 0.0f}, 1e-4f, "rival 2");
 }
 
+TEST(RaceTrackChoice, AStoredTrackOutsideTheTenRacesTrackOne) {
+    SessionOptions race;
+    race.mode = 0;
+    for (int stored : {0, 11, -3}) {
+        SessionStage damaged(race);
+        damaged.store->SetInt(keys::kCurrentLvlType0MapA, stored);
+        engine::GameObject& gate = damaged.scene.CreateObject(velkor::GateObjectName(1, 1));
+        gate.SetTag("Taikinys");
+        gate.GetTransform().SetPosition(GateAt(1, 1));
+        damaged.Frame();
+        EXPECT_EQ(damaged.Session().GetCurrentTrasa(), 1) << stored;
+        EXPECT_NE(damaged.scene.Find(velkor::GateObjectName(1, 1)), nullptr) << stored;
+        velkor_test::ExpectVecNear(damaged.Drone().GetTransform().Position(),
+                                   GateAt(1, 1) - Vec3{17.0f, 0.0f, 0.0f}, 1e-4f, "start");
+    }
+}
+
 TEST(RaceRivals, SpeedsFollowThePlayersSpeedLevel) {
     struct Case {
         int level;
