@@ -1,5 +1,5 @@
 """Free flight end to end: a first run starts in the menu's scene, which starts free flight on
-map B; fingers on the touch sticks fly the player's drone up and forward. A gameplay scene
+map B; fingers on the touch sticks fly the player's drone up, forward and round to the right. A gameplay scene
 started directly on a new save flies free too."""
 
 import math
@@ -8,12 +8,13 @@ import unittest
 from velkor_driver import Velkor
 
 
-def stick_point(game, name, up):
-    """A point well inside the top (or bottom) triangle of the named stick square."""
+def stick_point(game, name, up=False, right=False):
+    """A point well inside the top (or, with `right`, the right) triangle of the named stick
+    square."""
     frame = game.get(name)
     x, y = frame["screen"]
-    height = frame["size"][1]
-    return x, y + (0.35 if up else -0.35) * height
+    width, height = frame["size"]
+    return (x + 0.35 * width, y) if right else (x, y + (0.35 if up else -0.35) * height)
 
 
 def hold(game, touch_id, point, frames):
@@ -24,7 +25,7 @@ def hold(game, touch_id, point, frames):
 
 
 class FreeFlight(unittest.TestCase):
-    def test_the_sticks_fly_the_drone_up_and_forward(self):
+    def test_the_sticks_fly_the_drone_up_forward_and_round(self):
         with Velkor(seed=7) as game:
             for _ in range(10):
                 if game.scene() == 1:
@@ -47,6 +48,12 @@ class FreeFlight(unittest.TestCase):
             moved = game.get(tag="Player")["position"]
             across = math.hypot(moved[0] - lifted[0], moved[2] - lifted[2])
             self.assertGreater(across, 5.0, "the right stick's top flies it forward")
+
+            heading = game.get(tag="Player")["rotation"][1]
+            hold(game, 1, stick_point(game, "ControlBorderLeft", right=True), 60)
+            turned = (game.get(tag="Player")["rotation"][1] - heading) % 360.0
+            self.assertTrue(20.0 < turned < 180.0, "the left stick's right turns it right: %.1f"
+                            % turned)
             self.assertEqual(game.quit(), 0)
 
     def test_a_gameplay_scene_started_directly_on_a_new_save_flies_free(self):

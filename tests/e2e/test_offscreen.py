@@ -120,6 +120,10 @@ class OffscreenWindow(unittest.TestCase):
                     rows = rgb_rows(path)
                     self.assertGreater(distinct_colours(rows), 4)
                     self.assertEqual(black_corners(rows), [], "drawn over the whole window")
+                    # A finger lands where the button now is.
+                    camera = game.pref_get("velkor_camera", "int")
+                    game.tap("ButtonCamera")
+                    self.assertNotEqual(game.pref_get("velkor_camera", "int"), camera)
             self.assertEqual(game.quit(), 0)
 
 
