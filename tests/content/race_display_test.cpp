@@ -9,6 +9,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/core/shared_types.h"
 #include "game/core/stored_keys.h"
+#include "game/flight/player_manager.h"
 #include "game/racing/path_arrow_manager.h"
 #include "game/racing/taikinys.h"
 
@@ -66,6 +67,34 @@ TEST_P(RaceDisplay, FreeFlightShowsNoneOfIt) {
          {"CheckpointsStats", "ImageCheckpointCurrent", "PlayerPlace", "CheckPCurrTrack"})
         EXPECT_FALSE(Part<engine::Image>(image)->Enabled()) << image;
     EXPECT_EQ(Part<engine::Text>("TextPlayerPlace")->GetText(), "");
+}
+
+// The player's drone carried through track 1's gates in order, as a player would fly them: the
+// real gate volumes count it, and the last one finishes the race and unlocks track 2.
+TEST_P(RaceDisplay, TrackOneFlownGateByGateFinishesAndUnlocksTheNext) {
+    Start(velkor::GameMode::Race);
+    engine::GameObject* drone = map.scene.FindWithTag("Player");
+    auto* session = drone->GetComponent<velkor::flight::PlayerManager>();
+    for (int frame = 0; frame < 600 && session->countTo3; ++frame)
+        map.Frame();
+    auto* body = drone->GetComponent<engine::RigidBody>();
+    for (int c = velkor::kFirstGate; c <= velkor::kLastGate; ++c) {
+        const engine::GameObject* gate = map.scene.Find(velkor::GateObjectName(1, c));
+        ASSERT_NE(gate, nullptr);
+        const engine::Transform& at = gate->GetTransform();
+        body->SetPosition(at.Position() - at.Right() * 4.0f);  // just before it
+        map.Frame();
+        body->SetPosition(at.Position());  // into it
+        map.Frame();
+        ASSERT_EQ(session->GetCurrentCheckPoint(), c + 1) << "gate " << c;
+    }
+    EXPECT_EQ(map.scene.FindWithTag("CheckPCurrText")->GetComponent<engine::Text>()->GetText(),
+              "20/20");
+    EXPECT_EQ(session->GetGoldSession(), 100);
+    EXPECT_EQ(body->freeze, engine::Freeze::All);
+    EXPECT_EQ(map.store->GetInt(keys::kCurrentLvlType0MapA), 2);
+    EXPECT_EQ(map.store->GetInt(keys::kMaxLvlType0MapA), 2);
+    EXPECT_EQ(map.store->GetInt(keys::kNewLvlUnlocked), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, RaceDisplay,
