@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "content_fixture.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_text.h"
+#include "game/core/shared_types.h"
 #include "game/core/stored_keys.h"
 #include "game/gameplay_ui/complete_text_animation.h"
 #include "game/gameplay_ui/gameplay_controls.h"
@@ -130,6 +132,61 @@ TEST_P(GameplayPanels, TheButtonsReachTheirHandlers) {
     Press("ButtonQuitYes");
     map->Frame();
     EXPECT_EQ(map->scene.Index(), velkor::kMenuScene);
+}
+
+// A race from its start: the drone is put into each gate of track 1 in turn, as flying through
+// them would; the last one hands the completion panel the race.
+TEST_P(GameplayPanels, ARaceFlownThroughItsGatesFillsThePanelAndTheClaimIsStored) {
+    namespace keys = velkor::keys;
+    LoadedMap race(GetParam());
+    ASSERT_TRUE(race.loaded);
+    engine::SettingsStore& store = *race.store;
+    store.SetInt(keys::kGameMode, 0);
+    store.SetInt(keys::kQualityTested, 1);
+    store.SetInt(keys::kCurrentLvlType0MapA, 1);
+    store.SetInt(keys::kGoldAll, 500);
+    const int mapA = GetParam() == velkor::content::kMapAScene ? 1 : 0;
+    store.SetInt(keys::kCurrentMap, mapA);  // as the menu stores it before loading the map
+    for (int frame = 0; frame < 400; ++frame)
+        race.Frame();
+    GameObject* drone = race.scene.FindWithTag("Player");
+    ASSERT_NE(drone, nullptr);
+    drone->GetComponent<engine::RigidBody>()->freeze = engine::Freeze::All;
+    for (int c = velkor::kFirstGate; c <= velkor::kLastGate; ++c) {
+        GameObject* gate = race.scene.Find(velkor::GateObjectName(1, c));
+        ASSERT_NE(gate, nullptr) << c;
+        drone->GetTransform().SetPosition(gate->GetTransform().Position());
+        for (int frame = 0; frame < 10; ++frame)
+            race.Frame();
+    }
+    auto* panel =
+        race.scene.Find("GameManager")->GetComponent<velkor::gameplay_ui::CompleteTextAnimation>();
+    ASSERT_TRUE(panel->animationIsActive);
+    const int time = panel->timeOverall;
+    EXPECT_GE(time, 3);  // 200 frames from gate 1
+    const std::string key = keys::TimeBest(1, 0, mapA);
+    EXPECT_EQ(store.GetInt(key), time);
+    const std::string place =
+        race.scene.Find("TextFastHeader")->GetComponent<engine::Text>()->GetText();
+    EXPECT_TRUE(place == "1st" || place == "2nd" || place == "3rd") << place;
+    EXPECT_EQ(panel->preciseOverall, 20 * 5);  // five gold a gate
+
+    const auto counting = [panel] {
+        return panel->timeAnimActive || panel->fastAnimActive || panel->preciseAnimActive;
+    };
+    for (int frame = 0; frame < 600 && counting(); ++frame)
+        race.Frame();
+    EXPECT_FALSE(counting());
+    auto text = [&](const char* name) {
+        return race.scene.Find(name)->GetComponent<engine::Text>()->GetText();
+    };
+    EXPECT_EQ(text("TextTime"), velkor::gameplay_ui::CompleteTextAnimation::GetTimeText(time));
+    EXPECT_EQ(text("TextCoins"), "100");
+    const int claim = panel->coinsOverall;
+    EXPECT_EQ(text("TextClaimDefault"), std::to_string(claim));
+    race.scene.Find("ButtonClaimDefault")->GetComponent<engine::Button>()->Press();
+    EXPECT_EQ(store.GetInt(keys::kGoldAll), 500 + claim);
+    EXPECT_EQ(store.GetInt(keys::kCurrentLvlType0MapA), 2);  // the next track is current
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, GameplayPanels,
