@@ -21,7 +21,7 @@ namespace velkor::content {
 
 // The double-claim button's looks: a video is ready, or none is.
 inline constexpr std::string_view kVideoReadySprite = "button";
-inline constexpr std::string_view kVideoMissingSprite = "panel_outline";
+inline constexpr std::string_view kVideoMissingSprite = "panel";
 
 void BuildCompletionPanel(engine::Scene& scene, engine::GameObject& canvas,
                           engine::Ref<gameplay_ui::GameplayControls> controls,
