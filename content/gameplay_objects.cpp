@@ -1,5 +1,6 @@
 #include "content/gameplay_objects.h"
 
+#include "content/follow_player.h"
 #include "content/free_camera.h"
 #include "content/mesh_tools.h"
 #include "engine/audio/audio.h"
@@ -75,12 +76,13 @@ void BuildGameplayObjects(engine::Scene& scene, const MapDefinition& map,
     AddVolume(chase, 30.0f, 400.0f);  // the drone sits about 30 m ahead; the far land softens
     chase.AddComponent<engine::AudioListener>();
 
-    engine::GameObject& arrow = scene.CreateObject("Arrow", &chase);
+    // Above the player's drone, where both the chase and the on-board cameras see it.
+    engine::GameObject& arrow = scene.CreateObject("Arrow");
     arrow.SetTag("Arrow");
-    // Low in the view, under the drone the camera follows.
-    arrow.GetTransform().SetLocalPosition({0.0f, -2.3f, 7.0f});
+    arrow.GetTransform().SetPosition(apron + Vec3{0.0f, 1.2f, 0.0f});
     arrow.GetTransform().SetLocalScale(engine::Vec3{0.6f});
     arrow.AddComponent<engine::MeshRenderer>().mesh = engine::Share(ArrowMesh());
+    arrow.AddComponent<FollowPlayer>();
 
     engine::GameObject& onBoard = scene.CreateObject("Cam2");
     onBoard.SetTag("Cam2");
