@@ -1,6 +1,6 @@
 """The flight's buttons tapped as a finger taps them: the camera button cycling the stored camera,
-pause and its "no" (the drone frozen, then flying again), the fold-out row and its restart, and
-the refusal to tap a button whose row is folded away."""
+pause (by its button or the back key) and its "no" (the drone frozen, then flying again), the
+fold-out row and its restart, and the refusal to tap a button whose row is folded away."""
 
 import math
 import unittest
@@ -50,19 +50,23 @@ class GameplayButtons(unittest.TestCase):
 
     def test_pause_freezes_the_drone_and_no_flies_on(self):
         game = self.game
-        self.assertGreater(climb(game), 1.0)
-        game.tap("ButtonPause")
-        self.assertEqual(camera_on(game), "EndCamera")
-        self.assertFalse(game.get("Canvas")["canvas"], "the flight's interface is hidden")
-        pause = game.get("CanvasPause")
-        self.assertTrue(pause["canvas"] and pause["raycaster"])
-        self.assertEqual(climb(game), 0.0, "frozen while paused")
+        pauses = (("the pause button", lambda: game.tap("ButtonPause")),
+                  ("the back key", lambda: game.press("Escape")))
+        for way, pause in pauses:
+            with self.subTest(way):
+                self.assertGreater(climb(game), 1.0)
+                pause()
+                self.assertEqual(camera_on(game), "EndCamera")
+                self.assertFalse(game.get("Canvas")["canvas"], "the flight's interface is hidden")
+                panel = game.get("CanvasPause")
+                self.assertTrue(panel["canvas"] and panel["raycaster"])
+                self.assertEqual(climb(game), 0.0, "frozen while paused")
 
-        game.tap("ButtonQuitNo")
-        self.assertEqual(camera_on(game), "Cam2", "back to the stored rear camera")
-        self.assertTrue(game.get("Canvas")["canvas"])
-        self.assertFalse(game.get("CanvasPause")["raycaster"])
-        self.assertGreater(climb(game), 1.0, "flying again")
+                game.tap("ButtonQuitNo")
+                self.assertEqual(camera_on(game), "Cam2", "back to the stored rear camera")
+                self.assertTrue(game.get("Canvas")["canvas"])
+                self.assertFalse(game.get("CanvasPause")["raycaster"])
+                self.assertGreater(climb(game), 1.0, "flying again")
 
     def test_the_folded_row_hides_restart_until_it_is_folded_out(self):
         game = self.game
