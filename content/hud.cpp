@@ -24,11 +24,11 @@ engine::GameObject& Tagged(engine::GameObject& object, std::string_view tag) {
 void BuildGauge(engine::Scene& scene, engine::GameObject& hud, const char* dial, const char* needle,
                 const char* label, Vec2 position) {
     engine::Image& face =
-        engine::CreateImage(scene, hud, dial, RectDef::At({0.0f, 1.0f}, position, {120.0f, 120.0f}),
+        engine::CreateImage(scene, hud, dial, RectDef::At({0.0f, 1.0f}, position, {100.0f, 100.0f}),
                             "ring", {1.0f, 1.0f, 1.0f, 0.6f});
     engine::Image& hand =
         engine::CreateImage(scene, face.Object(), needle,
-                            RectDef::At({0.5f, 0.5f}, {0.0f, 0.0f}, {7.0f, 84.0f}), "bar", kNeedle);
+                            RectDef::At({0.5f, 0.5f}, {0.0f, 0.0f}, {7.0f, 70.0f}), "bar", kNeedle);
     hand.Object().AddComponent<NeedleDial>();
     engine::CreateText(scene, face.Object(), "Label",
                        RectDef::At({0.5f, 0.0f}, {0.0f, -12.0f}, {160.0f, 24.0f}), label, 18);
@@ -92,7 +92,7 @@ void BuildHud(engine::Scene& scene) {
                .Object(),
            "Gold");
     engine::CreateText(scene, hud, "TextPlayerPlace",
-                       RectDef::At({0.0f, 1.0f}, {180.0f, -30.0f}, {160.0f, 50.0f}), "", 36,
+                       RectDef::At({0.0f, 1.0f}, {24.0f, -100.0f}, {160.0f, 50.0f}), "", 36,
                        TextAnchor::MiddleLeft, kHudWhite);
     Tagged(engine::CreateText(scene, hud, "RewardText",
                               RectDef::At({0.5f, 0.5f}, {0.0f, 80.0f}, {400.0f, 120.0f}), "", 48)
@@ -103,8 +103,9 @@ void BuildHud(engine::Scene& scene) {
                                BatteryIndicatorSprite(5))
                .Object(),
            "BatteryStatus");
-    BuildGauge(scene, hud, "SpeedGauge", "SpeedArrowCurrent", "SPEED", {20.0f, -100.0f});
-    BuildGauge(scene, hud, "AltitudeGauge", "AltitudeArrowCurrent", "ALT", {140.0f, -100.0f});
+    // The dials on the top row beside the battery, clear of the sticks in the mid-height layout.
+    BuildGauge(scene, hud, "SpeedGauge", "SpeedArrowCurrent", "SPEED", {180.0f, -12.0f});
+    BuildGauge(scene, hud, "AltitudeGauge", "AltitudeArrowCurrent", "ALT", {295.0f, -12.0f});
     engine::CreateText(scene, hud, "ModeText",
                        RectDef::At({0.5f, 0.0f}, {0.0f, 30.0f}, {200.0f, 40.0f}), "MODE 1", 24,
                        TextAnchor::MiddleCenter, kHudWhite);

@@ -19,7 +19,9 @@ namespace {
 
 // Behind and above the drone, far enough to see it whole against the land ahead.
 constexpr engine::Vec3 kChaseOffset{0.0f, 2.2f, -6.5f};
-constexpr float kChaseMaxSpeed = 120.0f;  // units a second: faster than any drone flies
+// Units a second: above the fastest drone (about 235 at speed level 10, where full forward meets
+// only the drag of 1.4), so the camera is never left behind.
+constexpr float kChaseMaxSpeed = 300.0f;
 
 template <class T>
 T* ComponentOf(engine::Scene& scene, std::string_view name) {
@@ -69,7 +71,12 @@ void WireFlightSession(engine::Scene& scene) {
         follow.offset = kChaseOffset;
         follow.maxSpeed = kChaseMaxSpeed;
     }
-    if (end) end->AddComponent<flight::CameraStop>();
+    if (end) {
+        // It keeps its place beside the drone and circles it, turning with its turn: start it
+        // looking down at the drone from where it will stand.
+        end->GetTransform().SetRotation(engine::LookRotation(-flight::CameraStop::kStartOffset));
+        end->AddComponent<flight::CameraStop>();
+    }
 
     auto& drones = manager->AddComponent<flight::DroneManager>();
     drones.cam0 = chase ? chase->GetComponent<engine::Camera>() : nullptr;
