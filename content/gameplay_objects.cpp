@@ -79,8 +79,8 @@ void BuildGameplayObjects(engine::Scene& scene, const MapDefinition& map,
     // Above the player's drone, where both the chase and the on-board cameras see it.
     engine::GameObject& arrow = scene.CreateObject("Arrow");
     arrow.SetTag("Arrow");
-    arrow.GetTransform().SetPosition(apron + Vec3{0.0f, 1.2f, 0.0f});
-    arrow.GetTransform().SetLocalScale(engine::Vec3{0.6f});
+    arrow.GetTransform().SetPosition(apron + Vec3{0.0f, 0.75f, 0.0f});
+    arrow.GetTransform().SetLocalScale(engine::Vec3{0.3f});
     arrow.AddComponent<engine::MeshRenderer>().mesh = engine::Share(ArrowMesh());
     arrow.AddComponent<FollowPlayer>();
 
