@@ -6,6 +6,7 @@ velkor_packages=(
     libfreetype-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk libpng-dev
     libegl-mesa0 libgl1-mesa-dri  # EGL and llvmpipe: the offscreen window of tests and CI
     googletest libgtest-dev libbenchmark-dev
+    python3  # the end-to-end suites and their driver
 )
 
 velkor_install_packages() {
