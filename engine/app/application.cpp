@@ -37,7 +37,7 @@ Application::Application(const LaunchOptions& options, std::unique_ptr<SettingsS
     services_.SetUi(&ui_);
     sound_ = OpenSound(SoundOptions{.headless = options.headless});
     services_.SetSound(sound_.get());
-    renderer_ = std::make_unique<NullRenderer>();
+    renderer_ = std::make_unique<NullRenderer>(/*listDraws=*/false);
     services_.SetGraphics(renderer_.get());
 }
 

@@ -128,7 +128,12 @@ void GatherFrame(const Scene& scene, int width, int height, FrameDraws& frame,
 }
 
 void NullRenderer::Render(const Scene& scene, int width, int height) {
-    GatherFrame(scene, width, height, frame_, Quality());
+    if (listDraws_) {
+        GatherFrame(scene, width, height, frame_, Quality());
+    } else {
+        frame_.width = width;
+        frame_.height = height;
+    }
     ++frames_;
 }
 

@@ -72,14 +72,18 @@ private:
     int quality_ = kDefaultQualityPreset;
 };
 
-// Draws nothing; keeps the last frame for tests and headless runs to inspect.
+// Draws nothing; keeps the last frame for tests to inspect. A game run without a window lists no
+// draws at all (`listDraws` false): nobody looks at them, and gathering them is most of what a
+// headless frame would cost. The frame's size is kept either way.
 class NullRenderer final : public Renderer {
 public:
+    explicit NullRenderer(bool listDraws = true) : listDraws_(listDraws) {}
     void Render(const Scene& scene, int width, int height) override;
     const FrameDraws& LastFrame() const { return frame_; }
     std::uint64_t FrameCount() const { return frames_; }
 
 private:
+    bool listDraws_;
     FrameDraws frame_;
     std::uint64_t frames_ = 0;
 };

@@ -66,6 +66,19 @@ TEST_F(NullRendererTest, WithoutACameraNothingIsDrawn) {
     EXPECT_TRUE(frame.items.empty());
 }
 
+TEST_F(NullRendererTest, AGameRunWithoutAWindowKeepsOnlyTheFrameSize) {
+    AddMesh("box", {0, 0, 5}, cube);
+    AddCamera("camera", {0, 0, 0});
+    engine::NullRenderer headless(/*listDraws=*/false);
+    headless.Render(scene, 320, 200);
+    EXPECT_EQ(headless.LastFrame().width, 320);
+    EXPECT_EQ(headless.LastFrame().height, 200);
+    EXPECT_EQ(headless.LastFrame().camera, nullptr);
+    EXPECT_TRUE(headless.LastFrame().items.empty());
+    EXPECT_EQ(headless.FrameCount(), 1u);
+    EXPECT_EQ(Frame().items.size(), 1u);  // the listing renderer sees the same box
+}
+
 TEST_F(NullRendererTest, OnlyEnabledRenderersWithAMeshOnActiveObjectsAreDrawn) {
     AddCamera("camera", {0, 0, 0});
     engine::MeshRenderer& shown = AddMesh("shown", {0, 0, 5}, cube);
