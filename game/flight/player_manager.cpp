@@ -130,6 +130,7 @@ void PlayerManager::SetUp() {
         countTo3 = true;
         if (engine::RigidBody* body = body_.Get()) body->freeze = engine::Freeze::All;
         PauseGame();
+        paused_ = false;  // the countdown holds the drone; the player has not paused
     }
     SetUpTrack();
 
@@ -361,7 +362,7 @@ void PlayerManager::UpdateGauges(float frameTime) {
 }
 
 void PlayerManager::CountDown() {
-    if (!countTo3) return;
+    if (!countTo3 || paused_) return;  // a pause stops the countdown where it is
     const RewardAnimation* animation = rewardTextAnim_.Get();
     if (animation && animation->IsAnimActive()) return;
     --countNo;
@@ -376,10 +377,9 @@ void PlayerManager::CountDown() {
     ResumeGame();
     rivals_.clear();
     GetScene().FindAllWithTag(kEnemyTag, rivals_);
-    for (engine::GameObject* rival : rivals_) {
+    for (engine::GameObject* rival : rivals_)
         if (auto* pilot = rival->GetComponent<racing::EnemyManager>()) pilot->StartFlying();
-        if (BatteryManager* battery = battery_.Get()) battery->StartTimer();
-    }
+    if (BatteryManager* battery = battery_.Get()) battery->StartTimer();
 }
 
 void PlayerManager::ShowRewardText(std::string_view text) {
@@ -457,6 +457,7 @@ float PlayerManager::GetActualAngle(float actualRotation) {
 // --- Pause, resume, restart ----------------------------------------------------------------------
 
 void PlayerManager::PauseGame() {
+    paused_ = true;
     if (timerActive) StopTimer();
     if (ControlsSwitch* controls = controls_.Get()) controls->DisableControls();
     if (BatteryManager* battery = battery_.Get()) battery->PauseTime();
@@ -464,6 +465,10 @@ void PlayerManager::PauseGame() {
 }
 
 void PlayerManager::ResumeGame() {
+    paused_ = false;
+    // During the start countdown the drone, its rivals and the battery stay held until "GO!":
+    // leaving the pause panel must not give the player a flying start.
+    if (countTo3) return;
     if (timerActive) ResumeTimer();
     if (ControlsSwitch* controls = controls_.Get()) controls->EnableControls();
     if (engine::RigidBody* body = body_.Get()) body->freeze = engine::Freeze::None;
@@ -472,6 +477,7 @@ void PlayerManager::ResumeGame() {
 }
 
 void PlayerManager::RestartGame() {
+    paused_ = false;
     goldAll = Store().GetInt(keys::kGoldAll);
     ShowGold();
     UnHideDrone();

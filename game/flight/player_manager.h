@@ -117,7 +117,8 @@ public:
     // freeze the drone: callers that want it still freeze its body first.
     void PauseGame() override;
     // Resumes the timer (once started), the controls, the battery and the rivals, and releases
-    // every freeze of the drone's body.
+    // every freeze of the drone's body. During the start countdown it only ends the pause: the
+    // countdown goes on and "GO!" releases everything.
     void ResumeGame();
     // Back to flying at the set-up position: gold shown as stored, flight restored, timer text
     // 00:00, gates from 1 again in a race, crash effects off. The camera and panels stay.
@@ -223,6 +224,7 @@ private:
     template <class Step>
     void ForEachRival(Step step);
 
+    bool paused_ = false;  // paused by the player (pause panel, options, back key) or a finish
     engine::Ref<engine::RigidBody> body_;
     engine::Ref<engine::Text> rewardText_;          // of the object tagged "RewardText"
     InterfaceRef<RewardAnimation> rewardTextAnim_;  // … its animation

@@ -412,6 +412,34 @@ TEST(SessionPause, PauseStopsControlsAndBatteryAndResumeReleasesTheBody) {
     EXPECT_EQ(stage.Body().freeze, engine::Freeze::None);
 }
 
+// Pausing during the start countdown stops it, and leaving the pause panel before "GO!" keeps
+// the drone, its controls and the battery held: no flying start.
+TEST(SessionPause, APauseDuringTheCountdownHoldsItAndResumingGivesNoFlyingStart) {
+    SessionStage stage(Race());
+    stage.Frame();
+    PlayerManager& session = stage.Session();
+    MessageProbe& message = *stage.parts.message;
+    while (message.shown.size() < 2)
+        stage.Frame();  // "4", "3"
+    session.PauseGame();
+    for (int frame = 0; frame < 300; ++frame)
+        stage.Frame();
+    EXPECT_EQ(message.shown, (std::vector<std::string>{"4", "3"})) << "paused, it stands";
+
+    session.ResumeGame();
+    EXPECT_TRUE(session.countTo3);
+    EXPECT_EQ(stage.Body().freeze, engine::Freeze::All);
+    EXPECT_FALSE(stage.parts.controls->enabled);
+    EXPECT_FALSE(stage.parts.battery->batteryCounterEnabled);
+
+    for (int frame = 0; frame < 400 && session.countTo3; ++frame)
+        stage.Frame();
+    EXPECT_EQ(message.shown, (std::vector<std::string>{"4", "3", "2", "1", "GO!"}));
+    EXPECT_EQ(stage.Body().freeze, engine::Freeze::None);
+    EXPECT_TRUE(stage.parts.controls->enabled);
+    EXPECT_TRUE(stage.parts.battery->batteryCounterEnabled);
+}
+
 TEST(SessionRestart, PutsTheDroneBackAtItsSetUpPlaceAndTheRaceBackAtGateOne) {
     SessionStage stage(Race());
     stage.RunFor(6.0f);
