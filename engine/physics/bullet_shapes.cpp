@@ -28,9 +28,7 @@ bool Finite(const Vec3& v) {
 std::unique_ptr<btCollisionShape> Box(const BoxCollider& box, const Vec3& scale) {
     if (!Finite(box.size)) return nullptr;
     const Vec3 half = glm::max(glm::abs(box.size) * scale * 0.5f, Vec3{kMinSize});
-    auto shape = std::make_unique<btBoxShape>(ToBullet(half));
-    shape->initializePolyhedralFeatures();  // its faces, for contacts with triangles
-    return shape;
+    return std::make_unique<btBoxShape>(ToBullet(half));
 }
 
 std::unique_ptr<btCollisionShape> Sphere(const SphereCollider& sphere, const Vec3& scale) {

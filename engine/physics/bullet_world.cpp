@@ -82,9 +82,9 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& ownerWorld, Scene& ownScene)
     world.setGravity(btVector3(0, 0, 0));
     // Static colliders move only when their transforms do; their bounds are updated then.
     world.setForceUpdateAllAabbs(false);
-    // Boxes meet terrain and mesh triangles through their faces (Bullet's separating-axis test
-    // and face clipping, with the boxes' face data): a box set down on the ground touches it at
-    // all its corners in one step. The single deepest-point contact otherwise found for each
+    // Moving boxes meet terrain and mesh triangles through their faces (Bullet's separating-axis
+    // test and face clipping, with the boxes' face data): a box set down on the ground touches it
+    // at all its corners in one step. The single deepest-point contact otherwise found for each
     // triangle catches one corner at a time and spins the body, and a body whose tilt is set
     // every step (the drone) never turns that spin into a lean: it sinks through instead.
     world.getDispatchInfo().m_enableSatConvex = true;
@@ -274,6 +274,10 @@ void PhysicsWorld::Impl::BuildBody(GameObject& object, RigidBody& body, const Ve
         }
         auto built = BuildShape(*collider, scale);
         if (!built) continue;
+        // A moving box's faces, for its contacts with terrain and mesh triangles (see the
+        // world's set-up). Worked out per box, at a cost: only moving bodies need them.
+        if (record.kind == BodyKind::Dynamic && built->shape->getShapeType() == BOX_SHAPE_PROXYTYPE)
+            static_cast<btBoxShape*>(built->shape.get())->initializePolyhedralFeatures();
         record.colliders.push_back(collider);
         record.shapes.push_back(std::move(built));
     }
