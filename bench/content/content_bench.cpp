@@ -4,8 +4,12 @@
 // stepped, drawn to the end and shown.
 //
 // Run: SDL_VIDEODRIVER=offscreen bench_content --benchmark_repetitions=5
-//          --benchmark_report_aggregates_only=true   (and again with LP_NUM_THREADS=2)
-// Quote the medians: the time of the load benchmarks, "fps" of the frame benchmarks.
+//          --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+//      (and again with LP_NUM_THREADS=2)
+// Quote the medians: the time of the load benchmarks, "fps" of the frame benchmarks. The CPU
+// column of a frame benchmark is the processor time of the whole process per frame, llvmpipe's
+// drawing threads included: the frame's cost, which other work on a shared machine disturbs
+// less than the wall time.
 
 #include <benchmark/benchmark.h>
 
@@ -51,10 +55,17 @@ void BM_MapFrame(benchmark::State& state) {
     stage.renderer->SetQualityPreset(static_cast<int>(state.range(1)));
     stage.Frame();
     stage.ViewTrackStart(1);
-    for (int i = 0; i < 5; ++i)
-        stage.Frame();  // warm-up: uploads, targets
-    for (auto _ : state)
+    for (int i = 0; i < 30; ++i) {
+        stage.Frame();  // warm-up: uploads, targets, llvmpipe's shader variants
+        stage.Present();
+    }
+    // Each frame is waited for and shown, as the game's loop does: llvmpipe draws after Render()
+    // returns, so without the wait a frame that samples nothing it drew would be counted before
+    // it is drawn, and a preset that stretches its picture (which must wait) would look slower.
+    for (auto _ : state) {
         stage.Frame();
+        stage.Present();
+    }
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     // What the view holds after culling: renderers drawn and their triangles.
@@ -68,6 +79,7 @@ BENCHMARK(BM_MapFrame)
     ->ArgNames({"scene", "preset"})
     ->ArgsProduct({{velkor::content::kMapBScene, velkor::content::kMapAScene}, {0, 1, 2, 3, 4, 5}})
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 }  // namespace

@@ -1,15 +1,18 @@
 // Frames per second of a race-sized test scene at 1280 x 720 in an offscreen window (SDL's
 // offscreen driver, Mesa's llvmpipe without a GPU): at each of the six quality presets with no
-// effect on, and at preset 3 (Good) with each full-screen effect on alone. Each frame steps the
-// scene (the particles move), draws it and waits until the frame is finished.
+// effect on, and at presets 2 (Simple) and 3 (Good) with each full-screen effect on alone. Each
+// frame steps the scene (the particles move), draws it and waits until the frame is finished.
 //
 // The scene: an 800 m square of rolling ground in 64 tiles, 3000 spruces (a trunk and a crown, two
 // instanced draws), 20 gates along a track with its line, a looping plume of smoke and a
 // shower of sparks, fog, and a camera 2 m up at the start of the track looking along it.
 //
 // Run: SDL_VIDEODRIVER=offscreen bench_render --benchmark_repetitions=5
-//          --benchmark_report_aggregates_only=true   (and again with LP_NUM_THREADS=2)
-// and quote the medians of the "fps" counter. The presets must come out strictly ordered.
+//          --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+//      (and again with LP_NUM_THREADS=2)
+// and quote the medians of the "fps" counter. The presets must come out strictly ordered. The
+// CPU column is the processor time of the whole process per frame, llvmpipe's drawing threads
+// included: the frame's cost, which other work on a shared machine disturbs less.
 
 #include <benchmark/benchmark.h>
 
@@ -209,10 +212,15 @@ void BM_Preset(benchmark::State& state) {
     state.SetLabel(std::string(stage->renderer->Quality().name));
     Measure(state, *stage);
 }
-BENCHMARK(BM_Preset)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Preset)
+    ->DenseRange(0, 5)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
-// range(0): 0 none, 1 ambient occlusion, 2 bloom, 3 depth of field, 4 motion blur, 5 grain.
-void BM_EffectAtGood(benchmark::State& state) {
+// range(0): the preset; range(1): 0 none, 1 ambient occlusion, 2 bloom, 3 depth of field,
+// 4 motion blur, 5 grain.
+void BM_EffectAlone(benchmark::State& state) {
     Stage* stage = TheStage();
     if (!stage) {
         state.SkipWithError("no offscreen window");
@@ -222,7 +230,7 @@ void BM_EffectAtGood(benchmark::State& state) {
     p = {};
     static const char* const kNames[] = {"none",           "ambient occlusion", "bloom",
                                          "depth of field", "motion blur",       "grain"};
-    switch (state.range(0)) {
+    switch (state.range(1)) {
         case 1:
             p.ambientOcclusion.enabled = true;
             break;
@@ -241,12 +249,17 @@ void BM_EffectAtGood(benchmark::State& state) {
         default:
             break;
     }
-    stage->renderer->SetQualityPreset(3);
-    state.SetLabel(kNames[state.range(0)]);
+    stage->renderer->SetQualityPreset(static_cast<int>(state.range(0)));
+    state.SetLabel(std::string(stage->renderer->Quality().name) + ", " + kNames[state.range(1)]);
     Measure(state, *stage);
     p = {};
 }
-BENCHMARK(BM_EffectAtGood)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EffectAlone)
+    ->ArgNames({"preset", "effect"})
+    ->ArgsProduct({{2, 3}, {0, 1, 2, 3, 4, 5}})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace
 

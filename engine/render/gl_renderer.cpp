@@ -301,10 +301,12 @@ void GlRenderer::Render(const Scene& scene, int width, int height) {
         gpu.sampleCount = gl::SupportedSamples(quality.msaaSamples);
     }
     const bool post = frame_.camera && frame_.postProcess.AnyEnabled();
+    // A smaller scene pays only when the frame ends in a window-sized pass anyway (quality.h).
+    const float scale = post ? quality.renderScale : 1.0f;
     const int sceneWidth =
-        std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * quality.renderScale)));
-    const int sceneHeight = std::max(
-        1, static_cast<int>(std::lround(static_cast<float>(height) * quality.renderScale)));
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+    const int sceneHeight =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
     const bool offscreen =
         frame_.camera && width > 0 && height > 0 &&
         (post || sceneWidth != width || sceneHeight != height || gpu.sampleCount > 0) &&

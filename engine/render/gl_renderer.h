@@ -11,10 +11,11 @@
 //
 // The quality preset (quality.h) decides the rest. When it asks for nothing extra and the
 // camera has no effect on, the scene is drawn straight into the bound window framebuffer.
-// Otherwise it is drawn into an offscreen target (at the render scale, multisampled if asked),
-// then stretched into the window in one copy, or through the camera's full-screen effects
-// (post_process.h). At the shadowed presets the sun's depth map is drawn first and each lit
-// pixel looks it up. Particles and lines are drawn after the meshes, before the effects.
+// Otherwise it is drawn into an offscreen target (multisampled if asked, and at the render scale
+// when an effect is on), then copied into the window, or passed through the camera's full-screen
+// effects (post_process.h), whose last pass stretches it to the window. At the shadowed presets the
+// sun's depth map is drawn first and each lit pixel looks it up. Particles and lines are drawn
+// after the meshes, before the effects.
 //
 // Lifetime: Create() and the destructor need the same GL context current (the window's);
 // whoever creates the renderer destroys it before the context goes.

@@ -6,24 +6,27 @@
 // What each preset contains, and why it costs what it does on a software rasteriser (which pays
 // per pixel far more than per triangle):
 //
-//   preset      render scale  MSAA  shadow map        draw distance  particles  filtering
-//   0 Fastest   0.50          -     -                 x 0.45         x 0.25     nearest
-//   1 Fast      0.60          -     -                 x 0.55         x 0.50     nearest
-//   2 Simple    1.00          -     -                 x 0.70         x 0.75     linear
-//   3 Good      1.00          -     -                 x 1.00         x 1.00     linear
-//   4 Beautiful 1.00          -     1024 px, 60 m     x 1.00         x 1.00     mipmapped
-//   5 Fantastic 1.00          4     2048 px, 120 m    x 1.00         x 1.00     mipmapped
+//   preset      render scale   MSAA  shadow map        draw distance  particles  filtering
+//   0 Fastest   0.50 (effects) -     -                 x 0.45         x 0.25     nearest
+//   1 Fast      0.60 (effects) -     -                 x 0.55         x 0.50     nearest
+//   2 Simple    1.00           -     -                 x 0.70         x 0.75     linear
+//   3 Good      1.00           -     -                 x 1.00         x 1.00     linear
+//   4 Beautiful 1.00           -     1024 px, 60 m     x 1.00         x 1.00     mipmapped
+//   5 Fantastic 1.00           4     2048 px, 120 m    x 1.00         x 1.00     mipmapped
 //
-// - Render scale: the scene is drawn into an offscreen target of that fraction of the window in
-//   each direction and stretched to the window (0.5 draws a quarter of the pixels).
+// - Render scale: with a full-screen effect on, the scene is drawn into an offscreen target of
+//   that fraction of the window in each direction, and the effects' last pass stretches it to
+//   the window (0.5 draws a quarter of the pixels, and the effects read a quarter as many).
+//   With no effect on, every preset draws at full size straight into the window: a stretching
+//   copy of its own is a window-sized textured pass that costs more than the pixels it saves
+//   (on llvmpipe at 1280 x 720 with 2 threads about 3 ms, as much as a whole chase view of a
+//   map drawn at full size).
 // - MSAA: samples per pixel of the scene target; llvmpipe offers 4 (and no 2).
 // - Shadow map: the sun's depth drawn into a square map of that size covering casters up to that
 //   distance from the camera; lit surfaces look it up per pixel.
-// - Draw distance: multiplies every camera's far clipping distance (nearer far plane, fewer trees).
-//   On llvmpipe the triangles cost as much as the pixels (their vertices are shaded on the
-//   calling thread), so this is what makes the lower presets cheaper. A smaller render scale
-//   pays only well below 1: the stretching copy to the window is itself a textured full-screen
-//   pass, so Simple draws at full size straight into the window rather than at 0.75 and copy.
+// - Draw distance: multiplies every camera's far clipping distance (nearer far plane, fewer trees
+//   and less far ground to fill). With no effect on, this is what makes the lower presets
+//   cheaper.
 // - Particles: multiplies every particle system's emission (rate and bursts).
 // - Filtering: how the window-sized image is sampled from a smaller target, and how interface
 //   atlases are to be sampled (nearest, linear, or linear with mipmaps).
@@ -38,7 +41,7 @@ enum class TextureFilter { Nearest, Linear, Mipmapped };
 
 struct QualityPreset {
     std::string_view name;
-    float renderScale = 1.0f;        // fraction of the window's width and height drawn [1]
+    float renderScale = 1.0f;        // with an effect on: share of the window's sides drawn [1]
     int msaaSamples = 0;             // samples per pixel of the scene, 0 = none [0]
     int shadowMapSize = 0;           // pixels along a side of the sun's depth map, 0 = none [0]
     float shadowDistance = 0.0f;     // metres from the camera that cast shadows [0]

@@ -199,25 +199,42 @@ TEST_F(GlEffectsTest, AmbientOcclusionDarkensTheFootOfTheBox) {
     EXPECT_LE(std::abs(AtWorld(open).Sum() - openBefore.Sum()), 4) << "open, flat ground";
 }
 
-// At render scale 0.5 with nearest filtering every drawn pixel covers two window pixels.
-TEST_F(GlEffectsTest, TheFastestPresetDrawsAtHalfResolution) {
+// With no effect on, the lowest presets draw at full size straight into the window: a
+// stretching copy of their own would cost more than it saves. With an effect on, Fastest draws
+// the scene at half size and the effects' pass stretches it with nearest filtering, so that
+// every drawn pixel covers two window pixels; Simple stays at full size. Motion blur stands in
+// for any effect: with the camera still, each of its taps reads the pixel's own texel.
+TEST_F(GlEffectsTest, TheFastestPresetDrawsAtHalfResolutionOnlyUnderEffects) {
     BuildStage();
-    ASSERT_TRUE(renderer->SetQualityPreset(0));
+    // Pairs of neighbouring pixels that differ along a few rows across the box and the ground.
+    const auto unevenPairs = [&] {
+        int uneven = 0;
+        for (int y : {100, 300, 360, 500})
+            for (int x = 0; x < kWidth; x += 2)
+                uneven += At(x, y) != At(x + 1, y);
+        return uneven;
+    };
+    for (int preset : {0, 1}) {
+        SCOPED_TRACE(preset);
+        ASSERT_TRUE(renderer->SetQualityPreset(preset));
+        Draw();
+        EXPECT_FALSE(renderer->LastStats().offscreen);
+        EXPECT_EQ(renderer->LastStats().passes, 0);
+        EXPECT_GT(unevenPairs(), 0) << "full size";
+    }
+    Profile().motionBlur.enabled = true;
+    renderer->SetQualityPreset(0);
     Draw();
-    Save("preset0");
+    Save("preset0_effects");
     EXPECT_TRUE(renderer->LastStats().offscreen);
     EXPECT_EQ(renderer->LastStats().passes, 1);
     const Rgb centre = At(kWidth / 2, kHeight / 2);
     EXPECT_GT(centre.r, centre.g + 60) << "the box is still there: " << centre;
-    for (int y : {100, 300, 360, 500})
-        for (int x = 0; x < kWidth; x += 2)
-            ASSERT_EQ(At(x, y), At(x + 1, y)) << x << ", " << y;
-    renderer->SetQualityPreset(1);
+    EXPECT_EQ(unevenPairs(), 0);
+    renderer->SetQualityPreset(2);
     Draw();
     EXPECT_TRUE(renderer->LastStats().offscreen);
-    renderer->SetQualityPreset(2);  // full size: straight into the window again
-    Draw();
-    EXPECT_FALSE(renderer->LastStats().offscreen);
+    EXPECT_GT(unevenPairs(), 0) << "full size: edges fall between the pairs";
 }
 
 // The box turned on its side has slanted edges: multisampling leaves blended pixels along them.
