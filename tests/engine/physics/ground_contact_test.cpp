@@ -152,6 +152,36 @@ TEST_F(GroundContact, ADronePressedOntoTheGroundStaysOnIt) {
     }
 }
 
+// Set down on a hillside with descend held, a drone whose tilt is held level slides down the
+// steeper slopes (their friction cannot hold it) but always stays on top of the ground.
+TEST_F(GroundContact, ADronePressedOntoAHillsideStaysOnTop) {
+    for (const float slope : {0.1f, 0.3f, 0.6f}) {
+        SCOPED_TRACE(slope);
+        const int n = 9;
+        const float cell = 40.0f;
+        std::vector<float> heights(n * n);
+        for (int z = 0; z < n; ++z)
+            for (int x = 0; x < n; ++x)
+                heights[z * n + x] = slope * cell * (0.7f * x + 0.3f * z);
+        engine::GameObject& terrain = scene.CreateObject("Terrain");
+        terrain.AddComponent<engine::HeightFieldCollider>(n, n, cell, heights);
+        const auto ground = [slope](Vec3 p) { return slope * (0.7f * p.x + 0.3f * p.z); };
+        const Vec3 start{243.3f, 0.0f, 197.1f};
+        engine::RigidBody& body = Drone(kWide, ground(start), 3.0f, start.x, start.z);
+        body.Object().AddComponent<PressDown>(3.63f, Tilt::LevelHeld);
+        float lowest = body.Position().y - ground(body.Position());
+        for (int frame = 0; frame < 300; ++frame) {
+            Frame();
+            lowest = std::min(lowest, body.Position().y - ground(body.Position()));
+        }
+        EXPECT_GT(lowest, 0.5f * kWide.size.y - 0.1f);
+        EXPECT_GT((body.Rotation() * engine::kUp).y, 0.999f);
+        scene.Destroy(terrain);
+        scene.Destroy(body.Object());
+        Frame();
+    }
+}
+
 // Dropped at crash speed onto the apron, with the tilt levelled each step, it lands and stays:
 // the continuous sweep catches it also when its box sits above its origin.
 TEST_F(GroundContact, ADroneDroppedFastStopsOnTheGround) {
