@@ -1,7 +1,7 @@
 // A drone on the ground: pressed down hard (the player holding descend after landing) with its
-// tilt written every step as the flight model writes it, and dropped fast onto the terrain. It
-// must stay on top, on a small test grid and on a grid the size of a map's (129 × 129 samples
-// 40 m apart, hills hundreds of metres high around a levelled apron).
+// tilt written every step as the flight model writes it, set down on hillsides, and dropped fast
+// onto the terrain. It must stay on top, on small test grids and on a grid the size of a map's
+// (129 × 129 samples 40 m apart, hills hundreds of metres high around a levelled apron).
 
 #include <cmath>
 #include <vector>
