@@ -1,16 +1,15 @@
 """Races end to end: a bot flies track 1 of each map from the start through all twenty gates in
-order, as a player would, with the keyboard on map B and the touch sticks on map A. It reads the
+order, as a player would, once with the keyboard and once with the touch sticks. It reads the
 drone, the next gate and the progress text through the driver and steers with keys or fingers
 only. At the finish it reads place, time and gold from the completion panel, claims the gold and
 finds the claim, the best time and the next track stored.
 
-On map A the bot hangs back before the last gate until both rivals have flown the whole track on
-their own, so that run also shows the rivals finishing and a race finished 3rd. Its save holds a
-speed upgrade (the rivals' speed follows the player's drone), which keeps the wait short.
+In two of the races the bot hangs back before the last gate until one or both rivals have flown
+the whole track on their own, so the rivals are seen finishing and the race ends 2nd or 3rd.
 
-Both saves are new except for the mark of the first run's graphics calibration, which the game
-keeps when it has measured the device and which every race after a first run sees: without it a
-race opens with no countdown and the rivals never start.
+Each save is new except for the mark of the first run's graphics calibration, which the game
+keeps once it has measured the device and which every race after a first run sees: without it
+a race opens with no countdown and the rivals never start.
 """
 
 import math
@@ -27,6 +26,8 @@ COUNTDOWN = ["4", "3", "2", "1", "GO!"]
 CLEARANCE = 3.0  # metres above a gate's centre: over the rivals' line, well inside the opening
 CRUISE = 125.0  # m/s on a straight
 STORED_INPUT_TYPE = {"touch": 0, "keyboard": 2}
+SCENE = {"A": 2, "B": 1}
+MAP_KEY = {"A": 1, "B": 0}  # velkor_currentMap
 
 
 class Keys:
@@ -97,12 +98,10 @@ def wrap(angle):
 
 def commands(drone, aim, speed):
     """Pushes -1 ... 1 along the drone's own axes towards the velocity that carries it to `aim`
-    at `speed`, braking to rest on the last metres; and a turn of the nose towards the way it
-    should fly."""
+    at `speed`, and a turn of the nose towards the way it should fly."""
     (x, y, z), velocity = drone["position"], drone["velocity"]
     offset = [aim[0] - x, aim[1] - y, aim[2] - z]
     across = max(flat(offset), 1e-6)
-    speed = max(0.0, min(speed, 2.5 * across))
     wanted = [offset[0] * speed / across, max(-50.0, min(50.0, 3.0 * offset[1])),
               offset[2] * speed / across]
     push = [(w - v) / 10.0 for w, v in zip(wanted, velocity)]
@@ -180,17 +179,17 @@ class RaceBot(unittest.TestCase):
         return [game.get(tag="enemy", index=i)["position"] for i in range(2)]
 
     def rivals_finished(self, game, last_gate):
-        """Whether both rivals stand still at the last gate (each aims one unit off its centre
-        and stops on entering its volume)."""
+        """How many rivals stand still at the last gate (each aims one unit off its centre and
+        stops on entering its volume)."""
         before = self.rivals(game)
-        if any(math.dist(p, last_gate) > 6.0 for p in before):
-            return False
         game.frames(STEP)
-        return before == self.rivals(game)
+        return sum(a == b and math.dist(a, last_gate) < 6.0
+                   for a, b in zip(before, self.rivals(game)))
 
-    def fly(self, game, pilot, gates, wait_for_rivals):
-        """Flies the gates in order; returns the frames at which gate 1 and gate 20 counted
-        (each known to within STEP frames)."""
+    def fly(self, game, pilot, gates, rivals_first):
+        """Flies the gates in order, hanging back before the last one until `rivals_first`
+        rivals have finished; returns the frames at which gate 1 and gate 20 counted (each known
+        to within STEP frames)."""
         passed, counted = 0, {}
         previous = game.get(tag="Player")["position"]
         for _ in range(int(120 * 60 / STEP)):
@@ -210,16 +209,16 @@ class RaceBot(unittest.TestCase):
             gate = gates[passed]
             aim = [gate[0], gate[1] + CLEARANCE, gate[2]]
             speed = approach_speed(gates, passed, math.dist(here, aim))
-            if wait_for_rivals and passed == GATES - 1 and counted.get("rivals") is None:
-                if self.rivals_finished(game, gate):
+            if rivals_first and passed == GATES - 1 and "rivals" not in counted:
+                if self.rivals_finished(game, gate) >= rivals_first:
                     counted["rivals"] = game.frames(0)["frame"]
                 else:  # hang back, above and short of the rivals' line into the last gate
                     way = [b - a for a, b in zip(gates[-2], gate)]
                     length = math.hypot(*way)
                     aim = [g - 60.0 * w / length for g, w in zip(gate, way)]
                     aim[1] += 15.0
-                    speed = min(speed, math.sqrt(80.0 * flat([a - h for a, h in
-                                                              zip(aim, here)])))
+                    left = flat([a - h for a, h in zip(aim, here)])
+                    speed = min(speed, math.sqrt(80.0 * left), 2.5 * left)
             pilot.steer(commands(drone, aim, speed))
             previous = here
             game.frames(STEP)
@@ -240,28 +239,28 @@ class RaceBot(unittest.TestCase):
             shown = now
         self.fail("the completion panel kept counting: %s" % shown)
 
-    def race(self, map_name, input_type, pilot, scene, best_key, wait_for_rivals, extra=()):
-        args = ["--mode", "race", "--map", map_name, "--input", input_type] + list(extra)
+    def race(self, map_name, input_type, pilot, rivals_first=0):
+        """A race on a new save: track 1 of the map, `rivals_first` rivals let through first."""
+        args = ["--mode", "race", "--map", map_name, "--input", input_type]
         with Velkor(seed=3, extra_args=args) as game:
-            if wait_for_rivals:
-                game.pref_set("velkor_droneSpeed1", "int", 10)
             gates = self.start(game)
-            self.assertEqual(game.scene(), scene)
+            self.assertEqual(game.scene(), SCENE[map_name])
             self.assertEqual(game.pref_get("velkor_inputType", "int"),
                              STORED_INPUT_TYPE[input_type])
             gold_before = game.pref_get("velkor_goldAll", "int") or 0
             lifetime_before = game.pref_get("velkor_goldAllTime", "int") or 0
             bot = pilot(game)
             self.count_down(game, bot)
-            counted = self.fly(game, bot, gates, wait_for_rivals)
+            counted = self.fly(game, bot, gates, rivals_first)
 
-            # The rivals: on map A they finished first and stood still; the place follows.
-            at_finish = [math.dist(p, gates[-1]) < 6.0 for p in self.rivals(game)]
-            if wait_for_rivals:
+            # The rivals flew on their own; those that finished stand at the last gate, and the
+            # place counts them.
+            done = sum(math.dist(p, gates[-1]) < 6.0 for p in self.rivals(game))
+            if rivals_first:
                 self.assertIn("rivals", counted, "the rivals did not reach the last gate")
-                self.assertEqual(at_finish, [True, True])
+                self.assertEqual(done, rivals_first)
             panel = self.completion(game)
-            place = ["1st", "2nd", "3rd"][sum(at_finish)]
+            place = ["1st", "2nd", "3rd"][done]
             self.assertEqual(panel["TextFastHeader"], place)
             self.assertEqual(panel["TextFast"], str(PLACE_BONUS[place]))
             self.assertEqual(panel["TextCoins"], str(GATES * GOLD_PER_GATE))
@@ -269,12 +268,13 @@ class RaceBot(unittest.TestCase):
             self.assertEqual(panel["TextClaimDefault"], str(claim))
             self.assertEqual(panel["GoldTextSuccess"], str(gold_before))
 
-            # The time runs from gate 1 to gate 20, shown as minutes:seconds.
+            # The time runs from gate 1 to gate 20, shown as minutes:seconds, and is the best.
             minutes, seconds = map(int, panel["TextTime"].split(":"))
             shown = 60 * minutes + seconds
             flown = (counted[GATES] - counted[1]) / 60.0
             self.assertLessEqual(abs(shown - flown), 1.0 + STEP / 60.0, panel["TextTime"])
-            self.assertEqual(game.pref_get(best_key, "int"), shown)
+            best = "velkor_timeBest_trasa1_type0" + ("_MapA" if map_name == "A" else "")
+            self.assertEqual(game.pref_get(best, "int"), shown)
 
             game.tap("ButtonClaimDefault")
             self.assertEqual(game.pref_get("velkor_goldAll", "int"), gold_before + claim)
@@ -283,14 +283,20 @@ class RaceBot(unittest.TestCase):
             self.assertEqual(game.get("GoldTextSuccess")["text"], str(gold_before + claim))
             self.assertEqual(game.pref_get("velkor_currentLvlType0_MapA", "int"), 2)
             self.assertEqual(game.pref_get("velkor_maxLvlType0_MapA", "int"), 2)
-            self.assertEqual(game.pref_get("velkor_currentMap", "int"), 1 if scene == 2 else 0)
+            self.assertEqual(game.pref_get("velkor_currentMap", "int"), MAP_KEY[map_name])
             self.assertEqual(game.quit(), 0)
 
-    def test_keyboard_on_map_b(self):
-        self.race("B", "keyboard", Keys, 1, "velkor_timeBest_trasa1_type0", False)
+    def test_keyboard_on_map_b_first(self):
+        self.race("B", "keyboard", Keys)
 
-    def test_sticks_on_map_a_behind_the_rivals(self):
-        self.race("A", "touch", Sticks, 2, "velkor_timeBest_trasa1_type0_MapA", True)
+    def test_sticks_on_map_b_behind_both_rivals(self):
+        self.race("B", "touch", Sticks, rivals_first=2)
+
+    def test_keyboard_on_map_a_behind_one_rival(self):
+        self.race("A", "keyboard", Keys, rivals_first=1)
+
+    def test_sticks_on_map_a_first(self):
+        self.race("A", "touch", Sticks)
 
 
 if __name__ == "__main__":
