@@ -1,6 +1,7 @@
 #include "content/gameplay_panels.h"
 
 #include "content/completion_panel.h"
+#include "content/options_panel.h"
 #include "content/panel_style.h"
 #include "engine/ui/widgets.h"
 #include "game/flight/session_cameras.h"
@@ -92,6 +93,7 @@ void BuildGameplayPanels(engine::Scene& scene) {
     if (engine::GameObject* success = scene.Find("CanvasSuccess"))
         BuildCompletionPanel(scene, *success, bound, &pulse);
     if (engine::GameObject* pause = scene.Find("CanvasPause")) PausePanel(scene, *pause, bound);
+    BuildOptionsPanel(scene, bound);
 }
 
 }  // namespace velkor::content

@@ -1,0 +1,194 @@
+#include "content/options_panel.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/panel_style.h"
+#include "engine/ui/widgets.h"
+#include "game/flight/session_cameras.h"
+#include "game/flight/update_properties.h"
+#include "game/gameplay_ui/options_names.h"
+
+namespace velkor::content {
+namespace {
+
+using engine::GameObject;
+using engine::RectDef;
+using engine::TextAnchor;
+using engine::Vec2;
+using namespace panel_style;
+namespace options = gameplay_ui::options;
+
+using Controls = engine::Ref<gameplay_ui::GameplayControls>;
+using GC = gameplay_ui::GameplayControls;
+
+// Choices and page titles are recoloured between the highlight and a dark grey, so their
+// buttons have a light face that both read on.
+constexpr engine::Color kChoiceFace{0.90f, 0.91f, 0.94f, 1.0f};
+constexpr engine::Color kUnchosen{0.3f, 0.3f, 0.3f, 1.0f};  // until the handlers colour them
+constexpr float kRow = 88.0f;                               // a thumb's height
+constexpr float kLeftColumn = -290.0f;                      // column centres in the panel
+constexpr float kRightColumn = 290.0f;
+
+std::function<void()> Bind(const Controls& controls, void (GC::*handler)()) {
+    return [controls, handler] {
+        if (auto* c = controls.Get()) (c->*handler)();
+    };
+}
+
+RectDef In(float x, float y, float width, float height) {
+    return RectDef::At({0.5f, 0.5f}, {x, y}, {width, height});
+}
+
+engine::Text& Label(engine::Scene& scene, GameObject& parent, std::string_view name,
+                    const RectDef& rect, std::string_view text, int size = 30,
+                    TextAnchor anchor = TextAnchor::MiddleCenter, engine::Color color = kText) {
+    engine::Text& label = engine::CreateText(scene, parent, name, rect, text, size, anchor, color);
+    label.SetBestFit(true, 14);
+    return label;
+}
+
+// A light button whose caption is the named text the handlers recolour.
+engine::Button& ChoiceButton(engine::Scene& scene, GameObject& parent, std::string_view name,
+                             std::string_view textName, const RectDef& rect,
+                             std::string_view caption, std::function<void()> onClick) {
+    engine::WidgetStyle style;
+    style.face = kChoiceFace;
+    engine::Button& button =
+        engine::CreateButton(scene, parent, name, rect, "", std::move(onClick), style);
+    Label(scene, button.Object(), textName, RectDef::Fill(8.0f), caption, 32,
+          TextAnchor::MiddleCenter, kUnchosen);
+    return button;
+}
+
+// A page: a canvas of its own inside the panel, shown and hidden by the page buttons.
+GameObject& Page(engine::Scene& scene, GameObject& panel, std::string_view name) {
+    GameObject& page = scene.CreateObject(name, &panel);
+    page.AddComponent<engine::RectTransform>().Stretch();
+    page.AddComponent<engine::Canvas>();
+    page.AddComponent<engine::CanvasScaler>();
+    page.AddComponent<engine::InputRaycaster>();
+    flight::ShowCanvas(&page, false);
+    return page;
+}
+
+void SensitivityColumn(engine::Scene& scene, GameObject& page, flight::UpdateProperties& values,
+                       const Controls& controls) {
+    Label(scene, page, "SensitivityHeaderText", In(kLeftColumn, 190.0f, 520.0f, 50.0f),
+          "Sensitivity", 32, TextAnchor::MiddleCenter, kDimText);
+    const char* headers[] = {"UpHeaderText", "DownHeaderText", "MovementHeaderText",
+                             "YawHeaderText"};
+    const char* captions[] = {"Up", "Down", "Movement", "Yaw"};
+    const char* valueNames[] = {"UpValueText", "DownValueText", "MovementValueText",
+                                "YawValueText"};
+    engine::Ref<engine::Slider>* sliders[] = {&values.upSlider, &values.downSlider,
+                                              &values.movSlider, &values.yawSlider};
+    engine::Ref<engine::Text>* texts[] = {&values.upText, &values.downText, &values.movText,
+                                          &values.yawText};
+    engine::WidgetStyle style;
+    style.track = kTrack;
+    for (int i = 0; i < 4; ++i) {
+        const float y = 112.0f - 84.0f * static_cast<float>(i);
+        Label(scene, page, headers[i], In(kLeftColumn - 175.0f, y, 160.0f, 60.0f), captions[i], 28,
+              TextAnchor::MiddleLeft);
+        *sliders[i] = &engine::CreateSlider(
+            scene, page, options::kSliders[i].name, In(kLeftColumn + 35.0f, y, 260.0f, 72.0f),
+            kMinSensitivity, kMaxSensitivity, GC::kDefaultSensitivity, style);
+        *texts[i] = &Label(scene, page, valueNames[i], In(kLeftColumn + 215.0f, y, 80.0f, 60.0f),
+                           "0.8", 28, TextAnchor::MiddleRight, kGold);
+    }
+    engine::Button& defaults =
+        engine::CreateButton(scene, page, "ButtonDefault", In(kLeftColumn, -230.0f, 420.0f, kRow),
+                             "", Bind(controls, &GC::OnClickDefaultProperties));
+    Label(scene, defaults.Object(), "RestoreToDefaultsText", RectDef::Fill(10.0f),
+          "Reset to defaults");
+}
+
+void ControllerColumn(engine::Scene& scene, GameObject& page, const Controls& controls) {
+    const float x = kRightColumn;
+    Label(scene, page, "ControllerHeaderText", In(x, 190.0f, 520.0f, 50.0f), "Controller", 32,
+          TextAnchor::MiddleCenter, kDimText);
+    ChoiceButton(scene, page, "ButtonMode1", options::kMode1Text, In(x - 125.0f, 110.0f, 230, kRow),
+                 "MODE 1", Bind(controls, &GC::OnModeClick1));
+    ChoiceButton(scene, page, "ButtonMode2", options::kMode2Text, In(x + 125.0f, 110.0f, 230, kRow),
+                 "MODE 2", Bind(controls, &GC::OnModeClick2));
+    ChoiceButton(scene, page, "ButtonBottomPosition", options::kBottomText,
+                 In(x - 125.0f, 10.0f, 230, kRow), "Bottom",
+                 Bind(controls, &GC::OnClickControllerBottom));
+    ChoiceButton(scene, page, "ButtonMiddlePosition", options::kMiddleText,
+                 In(x + 125.0f, 10.0f, 230, kRow), "Middle",
+                 Bind(controls, &GC::OnClickControllerMiddle));
+    // The sticks' pictures: the sim knobs that follow the finger, or the fixed arcade pads.
+    IconButton(scene, page, "ButtonControlImage", In(x - 190.0f, -90.0f, 100.0f, kRow), "stick_pad",
+               Bind(controls, &GC::OnClickControl));
+    engine::WidgetStyle style;
+    style.fontSize = 30;
+    engine::CreateDropdown(scene, page, options::kInputDropdown.name,
+                           In(x + 60.0f, -90.0f, 360.0f, kRow), {"Touch", "Controller", "Keyboard"},
+                           style);
+    // Seam: SetOptionInput (the input type's change handler) and the calibration's entry,
+    // OnCalibrateClick, join the drop-down and this button once the calibration has landed.
+    engine::Button& calibrate = engine::CreateButton(scene, page, options::kCalibrateButton,
+                                                     In(x, -200.0f, 480.0f, kRow), "", {});
+    Label(scene, calibrate.Object(), options::kCalibrateText, RectDef::Fill(10.0f),
+          "Calibrate controller");
+}
+
+void GraphicsPage(engine::Scene& scene, GameObject& page) {
+    const char* captions[] = {"Ambient occlusion", "Bloom", "Depth of field", "Motion blur",
+                              "Film grain"};
+    engine::WidgetStyle style;
+    style.fontSize = 30;
+    // Seam: the quality's change handlers (SetOptionAO … SetOptionQualityGameplay) join these
+    // switches and drop-downs once they have landed; until then a change is only shown.
+    for (int i = 0; i < 5; ++i) {
+        const float y = 190.0f - 90.0f * static_cast<float>(i);
+        engine::CreateToggle(scene, page, options::kToggles[i].name,
+                             In(kLeftColumn, y, 460.0f, 72.0f), captions[i], false, style);
+    }
+    Label(scene, page, "QualityHeaderText", In(kRightColumn, 170.0f, 420.0f, 50.0f), "Quality", 32,
+          TextAnchor::MiddleCenter, kDimText);
+    engine::CreateDropdown(
+        scene, page, options::kQualityDropdown.name, In(kRightColumn, 100.0f, 420.0f, kRow),
+        {"Fastest", "Fast", "Simple", "Good", "Beautiful", "Fantastic", "Custom"}, style);
+    Label(scene, page, "DetailsHeaderText", In(kRightColumn, -10.0f, 420.0f, 50.0f), "Details", 32,
+          TextAnchor::MiddleCenter, kDimText);
+    engine::CreateDropdown(scene, page, options::kDetailDropdown.name,
+                           In(kRightColumn, -80.0f, 420.0f, kRow),
+                           {"Very low", "Low", "Medium", "High"}, style);
+}
+
+}  // namespace
+
+void BuildOptionsPanel(engine::Scene& scene, const Controls& controls) {
+    if (GameObject* row = scene.Find("CanvasButtons"))
+        IconButton(scene, *row, "ButtonProperties",
+                   RectDef::At({1.0f, 1.0f}, {-452.0f, -96.0f}, Vec2{kThumb}), "gear",
+                   Bind(controls, &GC::OnClickProperties));
+
+    engine::Canvas& canvas = engine::CreateCanvas(scene, options::kPanel, kOptionsPanelOrder);
+    auto& values = canvas.Object().AddComponent<flight::UpdateProperties>();
+    values.SetEnabled(false);
+    GameObject& panel =
+        Backdrop(scene, canvas.Object(), "PanelDroneProperties", In(0.0f, 0.0f, 1160.0f, 660.0f))
+            .Object();
+
+    ChoiceButton(scene, panel, "ButtonControls", options::kControlsTitle,
+                 In(-400.0f, 265.0f, 280.0f, kRow), "Controls",
+                 Bind(controls, &GC::OnClickControls));
+    ChoiceButton(scene, panel, "ButtonGraphics", options::kGraphicsTitle,
+                 In(-100.0f, 265.0f, 280.0f, kRow), "Graphics",
+                 Bind(controls, &GC::OnClickGraphics));
+    IconButton(scene, panel, "ButtonCloseProperties", In(510.0f, 265.0f, kThumb, kThumb), "check",
+               Bind(controls, &GC::OnClickCancelProperties), kHighlight);
+
+    GameObject& controlsPage = Page(scene, panel, options::kControlsPage);
+    SensitivityColumn(scene, controlsPage, values, controls);
+    ControllerColumn(scene, controlsPage, controls);
+    GraphicsPage(scene, Page(scene, panel, options::kGraphicsPage));
+
+    flight::ShowCanvas(&canvas.Object(), false);
+}
+
+}  // namespace velkor::content
