@@ -34,9 +34,9 @@ void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
 void JoystickCalibrate::SetUp() {
     reservedAxisFirst = reservedAxisSecond = reservedAxisThird = -1;
     if (engine::RectTransform* left = RectOf(controllerLeftImage))
-        controllerLeftPosInit = left->Position();
+        controllerLeftPosInit = Vec3{left->AnchoredPosition(), 0.0f};
     if (engine::RectTransform* right = RectOf(controllerRightImage))
-        controllerRightPosInit = right->Position();
+        controllerRightPosInit = Vec3{right->AnchoredPosition(), 0.0f};
 }
 
 void JoystickCalibrate::Update() {
@@ -177,9 +177,9 @@ void JoystickCalibrate::ShowPrompt(const std::string& text) {
 // Each picture at its recorded position plus its shift.
 void JoystickCalibrate::PlacePictures(Vec3 leftShift, Vec3 rightShift) {
     if (engine::RectTransform* left = RectOf(controllerLeftImage))
-        left->SetPosition(controllerLeftPosInit + leftShift);
+        left->SetAnchoredPosition(engine::Vec2{controllerLeftPosInit + leftShift});
     if (engine::RectTransform* right = RectOf(controllerRightImage))
-        right->SetPosition(controllerRightPosInit + rightShift);
+        right->SetAnchoredPosition(engine::Vec2{controllerRightPosInit + rightShift});
 }
 
 }  // namespace velkor::controls

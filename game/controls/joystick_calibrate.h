@@ -105,8 +105,9 @@ public:
     engine::Ref<engine::Text> joystickRightHorizontalText, joystickRightVerticalText;
     engine::Ref<engine::Image> controllerLeftImage, controllerRightImage;  // the stick pictures
 
-    // The pictures' positions relative to their parents at set-up; a prompt pushes a picture
-    // kPictureShift units from there in the direction the player should push.
+    // The pictures' positions relative to their parents (anchored positions, canvas units) at
+    // set-up; a prompt pushes a picture kPictureShift units from there the way the player should
+    // push the stick.
     engine::Vec3 controllerLeftPosInit{0.0f}, controllerRightPosInit{0.0f};
     static constexpr float kPictureShift = 50.0f;
 
