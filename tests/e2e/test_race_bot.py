@@ -204,6 +204,8 @@ class RaceBot(unittest.TestCase):
                 counted[passed] = game.frames(0)["frame"]
                 if passed == GATES:
                     break
+                self.assertIn(game.get("TextPlayerPlace")["text"], PLACE_BONUS,
+                              "the place shown after gate %d" % passed)
             self.assertFalse(game.get("CanvasFail")["canvas"],
                              "crashed before gate %d at %s" % (passed + 1, here))
             gate = gates[passed]
