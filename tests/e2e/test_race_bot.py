@@ -160,8 +160,9 @@ class RaceBot(unittest.TestCase):
         return [game.get("Track1Checkpoint%d" % c)["position"] for c in range(1, GATES + 1)]
 
     def count_down(self, game, pilot):
-        """Holds a climb through the countdown: the drone must not move before "GO!"."""
-        start = game.get(tag="Player")["position"]
+        """Holds a climb through the countdown: neither the drone nor the rivals may move
+        before "GO!"."""
+        start, rivals = game.get(tag="Player")["position"], self.rivals(game)
         pilot.steer({"up": 1.0})
         seen = []
         for _ in range(60):
@@ -172,6 +173,7 @@ class RaceBot(unittest.TestCase):
                 break
             self.assertLess(math.dist(game.get(tag="Player")["position"], start), 0.05,
                             "the drone moved during the countdown at %r" % text)
+            self.assertEqual(self.rivals(game), rivals, "a rival left at %r" % text)
             game.frames(10)
         self.assertEqual(seen, COUNTDOWN)
 
