@@ -13,6 +13,8 @@
 //   Stick choices     OnClickControl (sim or arcade pictures), OnModeClick1, OnModeClick2,
 //                     OnClickControllerBottom, OnClickControllerMiddle; CheckModeButtonColor,
 //                     CheckModeControllerBottom (the chosen one's text in orangeColor)
+//   Calibration       OnCalibrateClick, OnCancelCalibrateClick (show and hide "CanvasCalibrate"),
+//                     OnStartCalibrateClick (JoystickCalibrate of "Internal")
 //
 // The sticks are the Controls of "GameManager". The options panel's objects are named in
 // options_names.h.
@@ -27,7 +29,8 @@ class PlayerManager;
 }
 namespace velkor::controls {
 class Controls;
-}
+class JoystickCalibrate;
+}  // namespace velkor::controls
 
 namespace velkor::gameplay_ui {
 
@@ -89,6 +92,13 @@ public:
     // "BottomPositionText" highlighted exactly when velkor_controllerBottom is 1.
     void CheckModeControllerBottom();
 
+    // --- Calibration --------------------------------------------------------------------------
+    void OnCalibrateClick();  // the calibration panel shown
+    // The calibration panel hidden; a run still going is abandoned with it, so that a panel
+    // nobody sees stores no axes.
+    void OnCancelCalibrateClick();
+    void OnStartCalibrateClick();  // a calibration run from its first step
+
     // --- Fields ---------------------------------------------------------------------------------
     std::string appUrl;  // the game's store page, opened by the rate prompt's yes
     engine::Color orangeColor{0.81f, 0.38f, 0.78f, 1.0f};  // the chosen choice's text
@@ -99,6 +109,7 @@ public:
 private:
     flight::PlayerManager* Drone() const;
     controls::Controls* Sticks() const;
+    controls::JoystickCalibrate* Calibration() const;
     void SetMode(int mode);
     void SetControllersBottom(bool bottom);
     void Highlight(const char* chosen, const char* other) const;

@@ -9,6 +9,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_text.h"
 #include "game/controls/controls.h"
+#include "game/controls/joystick_calibrate.h"
 #include "game/core/stored_keys.h"
 #include "game/flight/player_manager.h"
 #include "game/flight/session_cameras.h"
@@ -178,6 +179,25 @@ void GameplayControls::CheckModeControllerBottom() {
         Highlight(options::kBottomText, options::kMiddleText);
     else
         Highlight(options::kMiddleText, options::kBottomText);
+}
+
+// --- Calibration ---------------------------------------------------------------------------------
+
+controls::JoystickCalibrate* GameplayControls::Calibration() const {
+    return Find<controls::JoystickCalibrate>(GetScene(), "Internal");
+}
+
+void GameplayControls::OnCalibrateClick() {
+    flight::ShowCanvas(GetScene().Find(options::kCalibratePanel), true);
+}
+
+void GameplayControls::OnCancelCalibrateClick() {
+    if (controls::JoystickCalibrate* calibration = Calibration()) calibration->StopCalibration();
+    flight::ShowCanvas(GetScene().Find(options::kCalibratePanel), false);
+}
+
+void GameplayControls::OnStartCalibrateClick() {
+    if (controls::JoystickCalibrate* calibration = Calibration()) calibration->StartCalibration();
 }
 
 }  // namespace velkor::gameplay_ui

@@ -12,6 +12,7 @@ namespace velkor::gameplay_ui::options {
 inline constexpr const char* kPanel = "CanvasDroneProperties";  // carries UpdateProperties
 inline constexpr const char* kControlsPage = "CanvasControls";
 inline constexpr const char* kGraphicsPage = "CanvasGraphics";
+inline constexpr const char* kCalibratePanel = "CanvasCalibrate";  // the controller calibration
 
 // Texts recoloured by the choices.
 inline constexpr const char* kControlsTitle = "TextControls";

@@ -2,12 +2,14 @@
 // The gameplay screens' small scene (panel_fixture.h) with the options panel: the panel canvas
 // carrying UpdateProperties, the two pages, their titles, the four sensitivity sliders and
 // their value labels, the stick choices' texts, the five effect toggles, the three drop-downs
-// and the calibrate button and text. The sliders take 0.1 … 2, as the game's do.
+// and the calibrate button and text; the calibration panel and JoystickCalibrate on "Internal".
+// The sliders take 0.1 … 2, as the game's do.
 
 #include <string>
 #include <vector>
 
 #include "engine/ui/widgets.h"
+#include "game/controls/joystick_calibrate.h"
 #include "game/flight/session_cameras.h"
 #include "game/flight/update_properties.h"
 #include "game/gameplay_ui/options_names.h"
@@ -59,6 +61,9 @@ struct OptionsStage : panel_test::PanelStage {
                                {"Touch", "Controller", "Keyboard"});
         engine::CreateButton(scene, controlsPage, options::kCalibrateButton, at, "");
         engine::CreateText(scene, controlsPage, options::kCalibrateText, at, "Calibrate");
+        velkor::flight::ShowCanvas(&engine::CreateCanvas(scene, options::kCalibratePanel).Object(),
+                                   false);
+        calibration = &scene.Find("Internal")->AddComponent<velkor::controls::JoystickCalibrate>();
     }
 
     bool PanelShown(const char* name) const {
@@ -72,6 +77,7 @@ struct OptionsStage : panel_test::PanelStage {
     engine::Slider& Slider(int i) const { return *sliders[static_cast<std::size_t>(i)]; }
 
     velkor::flight::UpdateProperties* labels = nullptr;
+    velkor::controls::JoystickCalibrate* calibration = nullptr;
     std::vector<engine::Slider*> sliders;  // in the order of options::kSliders
     std::vector<engine::Text*> valueLabels;
 };

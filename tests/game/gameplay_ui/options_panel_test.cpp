@@ -214,5 +214,20 @@ TEST_F(OptionsTest, OpeningColoursTheStoredStickChoices) {
     }
 }
 
+TEST_F(OptionsTest, TheCalibrateButtonsShowThePanelAndRunOrAbandonTheCalibration) {
+    controls().OnClickProperties();
+    controls().OnCalibrateClick();
+    EXPECT_TRUE(stage.PanelShown(options::kCalibratePanel));
+    EXPECT_FALSE(stage.calibration->Running());
+    controls().OnStartCalibrateClick();
+    EXPECT_TRUE(stage.calibration->Running());
+    EXPECT_TRUE(stage.calibration->joystickCheckLeftHorizontal) << "the first step waits";
+    stage.Frames(3);
+    controls().OnCancelCalibrateClick();
+    EXPECT_FALSE(stage.PanelShown(options::kCalibratePanel));
+    EXPECT_FALSE(stage.calibration->Running()) << "a hidden panel runs no calibration";
+    EXPECT_TRUE(stage.PanelShown(options::kPanel)) << "back on the options panel";
+}
+
 }  // namespace
 }  // namespace options_test

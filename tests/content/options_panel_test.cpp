@@ -1,0 +1,224 @@
+// Both gameplay maps hold the options panel: every object its handlers look up, once, with the
+// component they drive; sliders whose range holds the stored sensitivities and the default;
+// every button bound to its handler; and in a race the open panel holds the timer, the sticks
+// and the rivals until it closes.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/options_panel.h"
+#include "content_fixture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_text.h"
+#include "game/controls/controls.h"
+#include "game/core/shared_types.h"
+#include "game/core/stored_keys.h"
+#include "game/flight/drone_manager.h"
+#include "game/flight/player_manager.h"
+#include "game/flight/update_properties.h"
+#include "game/gameplay_ui/options_names.h"
+#include "game/racing/enemy_manager.h"
+
+namespace content_test {
+namespace {
+
+using engine::GameObject;
+namespace keys = velkor::keys;
+namespace options = velkor::gameplay_ui::options;
+
+constexpr const char* kTexts[] = {
+    options::kControlsTitle, options::kGraphicsTitle, options::kMode1Text,
+    options::kMode2Text,     options::kBottomText,    options::kMiddleText,
+    options::kCalibrateText, "SensitivityHeaderText", "UpHeaderText",
+    "DownHeaderText",        "MovementHeaderText",    "YawHeaderText",
+    "ControllerHeaderText",  "RestoreToDefaultsText"};
+constexpr const char* kButtons[] = {
+    "ButtonProperties",      "ButtonControls",         "ButtonGraphics",
+    "ButtonCloseProperties", "ButtonDefault",          "ButtonMode1",
+    "ButtonMode2",           "ButtonBottomPosition",   "ButtonMiddlePosition",
+    "ButtonControlImage",    options::kCalibrateButton};
+
+class OptionsPanel : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        map = std::make_unique<LoadedMap>(GetParam());
+        ASSERT_TRUE(map->loaded);
+        map->store->SetInt(keys::kQualityTested, 1);  // a session, not the first-run measuring
+        map->Frame();
+    }
+    // Also finds objects on a hidden canvas: the panel starts hidden, its objects active.
+    GameObject* One(const char* name) {
+        std::vector<GameObject*> found;
+        map->scene.FindAllNamed(name, found);
+        EXPECT_EQ(found.size(), 1u) << name;
+        return found.size() == 1 ? found[0] : nullptr;
+    }
+    template <class T>
+    T* On(const char* name) {
+        GameObject* object = One(name);
+        T* component = object ? object->GetComponent<T>() : nullptr;
+        EXPECT_NE(component, nullptr) << name;
+        return component;
+    }
+    void Press(const char* name) {
+        auto* button = On<engine::Button>(name);
+        ASSERT_NE(button, nullptr);
+        button->Press();
+    }
+    bool Shown(const char* canvas) {
+        auto* c = On<engine::Canvas>(canvas);
+        return c && c->Enabled() && c->Object().GetComponent<engine::InputRaycaster>()->Enabled();
+    }
+    velkor::flight::PlayerManager* Session() {
+        GameObject* player = map->scene.FindWithTag("Player");
+        return player ? player->GetComponent<velkor::flight::PlayerManager>() : nullptr;
+    }
+
+    std::unique_ptr<LoadedMap> map;
+};
+
+TEST_P(OptionsPanel, EveryObjectTheHandlersFindIsThereOnceWithItsComponent) {
+    for (const char* canvas : {options::kPanel, options::kControlsPage, options::kGraphicsPage}) {
+        On<engine::Canvas>(canvas);
+        EXPECT_FALSE(Shown(canvas)) << canvas << " starts hidden";
+    }
+    auto* values = On<velkor::flight::UpdateProperties>(options::kPanel);
+    ASSERT_NE(values, nullptr);
+    EXPECT_FALSE(values->Enabled());
+    for (const char* name : kTexts)
+        On<engine::Text>(name);
+    for (const options::StoredWidget& t : options::kToggles)
+        On<engine::Toggle>(t.name);
+    const struct {
+        options::StoredChoice choice;
+        std::size_t options;
+    } lists[] = {{options::kQualityDropdown, 7},
+                 {options::kDetailDropdown, 4},
+                 {options::kInputDropdown, 3}};
+    for (const auto& l : lists)
+        if (auto* list = On<engine::Dropdown>(l.choice.name)) {
+            EXPECT_EQ(list->Options().size(), l.options) << l.choice.name;
+        }
+    // Each slider holds the first run's value, the default, and shows its own value.
+    const engine::Ref<engine::Slider>* shown[] = {&values->upSlider, &values->downSlider,
+                                                  &values->movSlider, &values->yawSlider};
+    for (std::size_t i = 0; i < 4; ++i) {
+        auto* slider = On<engine::Slider>(options::kSliders[i].name);
+        ASSERT_NE(slider, nullptr);
+        EXPECT_EQ(shown[i]->Get(), slider) << options::kSliders[i].name;
+        for (const float value : {map->store->GetFloat(options::kSliders[i].key),
+                                  velkor::gameplay_ui::GameplayControls::kDefaultSensitivity}) {
+            EXPECT_LE(slider->MinValue(), value) << options::kSliders[i].name;
+            EXPECT_GE(slider->MaxValue(), value) << options::kSliders[i].name;
+        }
+    }
+    for (const char* name : kButtons)
+        On<engine::Button>(name);
+}
+
+TEST_P(OptionsPanel, EveryButtonReachesItsHandler) {
+    Press("MenuArrowDownButton");
+    Press("ButtonProperties");
+    EXPECT_TRUE(Shown(options::kPanel));
+    EXPECT_TRUE(Shown(options::kControlsPage));
+    Press("ButtonGraphics");
+    EXPECT_TRUE(Shown(options::kGraphicsPage));
+    EXPECT_FALSE(Shown(options::kControlsPage));
+    Press("ButtonControls");
+    EXPECT_TRUE(Shown(options::kControlsPage));
+
+    engine::SettingsStore& store = *map->store;
+    const struct {
+        const char* button;
+        std::string_view key;
+        int stored;
+    } choices[] = {{"ButtonMode2", keys::kMode, 2},
+                   {"ButtonMode1", keys::kMode, 1},
+                   {"ButtonBottomPosition", keys::kControllerBottom, 1},
+                   {"ButtonMiddlePosition", keys::kControllerBottom, 0}};
+    for (const auto& c : choices) {
+        Press(c.button);
+        EXPECT_EQ(store.GetInt(c.key), c.stored) << c.button;
+    }
+    const int pictures = store.GetInt(keys::kControler);
+    Press("ButtonControlImage");
+    EXPECT_EQ(store.GetInt(keys::kControler), pictures == 0 ? 1 : 0);
+
+    On<engine::Slider>("YawSlider")->SetValue(1.6f);
+    Press("ButtonDefault");
+    EXPECT_FLOAT_EQ(On<engine::Slider>("YawSlider")->Value(), 0.8f);
+    On<engine::Slider>("UpSlider")->SetValue(1.5f);
+    Press("ButtonCloseProperties");
+    EXPECT_FALSE(Shown(options::kPanel));
+    EXPECT_FLOAT_EQ(store.GetFloat(keys::kUpSens), 1.5f);
+    EXPECT_FLOAT_EQ(store.GetFloat(keys::kYawSens), 0.8f);
+    ASSERT_NE(Session(), nullptr);
+    EXPECT_FLOAT_EQ(Session()->model.upSens, 1.5f);
+}
+
+// A race after the countdown: the open panel holds the race time, the sticks and both rivals.
+TEST(OptionsPanelRace, OpeningHoldsTheRaceAndClosingLetsItGoOn) {
+    for (const int index : {velkor::content::kMapBScene, velkor::content::kMapAScene}) {
+        LoadedMap map(index);
+        ASSERT_TRUE(map.loaded);
+        map.store->SetInt(keys::kGameMode, static_cast<int>(velkor::GameMode::Race));
+        map.store->SetInt(keys::kCurrentLvlType0MapA, 1);
+        map.store->SetInt(keys::kQualityTested, 1);
+        map.Frame();
+        auto* session =
+            map.scene.FindWithTag("Player")->GetComponent<velkor::flight::PlayerManager>();
+        ASSERT_NE(session, nullptr);
+        for (int frame = 0; frame < 600 && session->countTo3; ++frame)
+            map.Frame();
+        ASSERT_FALSE(session->countTo3);
+        session->StartTimer();
+        GameObject* manager = map.scene.Find("GameManager");
+        auto* assembler = manager->GetComponent<velkor::flight::DroneManager>();
+        auto* sticks = manager->GetComponent<velkor::controls::Controls>();
+        ASSERT_NE(sticks, nullptr);
+        const GameObject* rivals[] = {assembler->enemy1.Get(), assembler->enemy2.Get()};
+        for (int frame = 0; frame < 60; ++frame)
+            map.Frame();
+
+        for (const char* button : {"MenuArrowDownButton", "ButtonProperties"})
+            map.scene.Find(button)->GetComponent<engine::Button>()->Press();
+        EXPECT_FALSE(sticks->controlsActive) << MapName(index);
+        EXPECT_FALSE(session->timerStarted) << MapName(index);
+        const auto* timer = map.scene.FindWithTag("Timer")->GetComponent<engine::Text>();
+        const std::string time = timer->GetText();
+        std::vector<engine::Vec3> at;
+        for (const GameObject* rival : rivals) {
+            ASSERT_NE(rival, nullptr);
+            EXPECT_FALSE(rival->GetComponent<velkor::racing::EnemyManager>()->flying);
+            at.push_back(rival->GetTransform().Position());
+        }
+        for (int frame = 0; frame < 120; ++frame)
+            map.Frame();
+        EXPECT_EQ(timer->GetText(), time) << MapName(index);
+        for (std::size_t i = 0; i < 2; ++i)
+            EXPECT_EQ(rivals[i]->GetTransform().Position(), at[i]) << MapName(index);
+
+        map.scene.Find("ButtonCloseProperties")->GetComponent<engine::Button>()->Press();
+        EXPECT_TRUE(sticks->controlsActive) << MapName(index);
+        for (int frame = 0; frame < 90; ++frame)
+            map.Frame();
+        EXPECT_NE(timer->GetText(), time) << MapName(index);
+        for (std::size_t i = 0; i < 2; ++i)
+            EXPECT_NE(rivals[i]->GetTransform().Position(), at[i]) << MapName(index);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, OptionsPanel,
+                         ::testing::Values(velkor::content::kMapBScene,
+                                           velkor::content::kMapAScene),
+                         MapCaseName);
+
+}  // namespace
+}  // namespace content_test
