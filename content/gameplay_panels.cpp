@@ -1,5 +1,6 @@
 #include "content/gameplay_panels.h"
 
+#include "content/calibration_panel.h"
 #include "content/completion_panel.h"
 #include "content/options_panel.h"
 #include "content/panel_style.h"
@@ -94,6 +95,7 @@ void BuildGameplayPanels(engine::Scene& scene) {
         BuildCompletionPanel(scene, *success, bound, &pulse);
     if (engine::GameObject* pause = scene.Find("CanvasPause")) PausePanel(scene, *pause, bound);
     BuildOptionsPanel(scene, bound);
+    BuildCalibrationPanel(scene);
 }
 
 }  // namespace velkor::content

@@ -1,0 +1,119 @@
+#include "content/calibration_panel.h"
+
+#include <functional>
+#include <string>
+
+#include "content/panel_style.h"
+#include "engine/ui/widgets.h"
+#include "game/controls/joystick_calibrate.h"
+#include "game/flight/session_cameras.h"
+
+namespace velkor::content {
+namespace {
+
+using engine::GameObject;
+using engine::RectDef;
+using engine::TextAnchor;
+using engine::Vec2;
+using namespace panel_style;
+using Calibrate = engine::Ref<controls::JoystickCalibrate>;
+
+constexpr engine::Color kOpaqueBackdrop{kBackdrop.r, kBackdrop.g, kBackdrop.b, 1.0f};
+constexpr float kStickX = 260.0f;  // each stick picture's distance from the panel's middle
+constexpr float kStickY = 40.0f;
+constexpr float kRingSize = 220.0f;
+constexpr float kKnobSize = 96.0f;
+
+RectDef In(float x, float y, float width, float height) {
+    return RectDef::At({0.5f, 0.5f}, {x, y}, {width, height});
+}
+
+// The ring of one stick and its knob, the picture that moves.
+engine::Image& StickPicture(engine::Scene& scene, GameObject& panel, const char* base,
+                            const char* knob, float x) {
+    GameObject& ring = engine::CreateImage(scene, panel, base, In(x, kStickY, kRingSize, kRingSize),
+                                           "ring", kDimText)
+                           .Object();
+    engine::Image& picture =
+        engine::CreateImage(scene, ring, knob, In(0.0f, 0.0f, kKnobSize, kKnobSize), "stick_knob");
+    picture.SetRaycastTarget(false);
+    return picture;
+}
+
+// One result row under a stick: its caption, and the label the calibration writes.
+engine::Ref<engine::Text> ResultRow(engine::Scene& scene, GameObject& panel, const char* name,
+                                    std::string_view caption, float x, float y) {
+    std::string captionName{name};
+    captionName.replace(captionName.size() - 4, 4, "Caption");
+    engine::CreateText(scene, panel, captionName, In(x - 95.0f, y, 170.0f, 40.0f), caption, 24,
+                       TextAnchor::MiddleRight, kDimText);
+    engine::Text& value = engine::CreateText(scene, panel, name, In(x + 100.0f, y, 210.0f, 40.0f),
+                                             "-", 24, TextAnchor::MiddleLeft, kText);
+    value.SetBestFit(true, 14);
+    return &value;
+}
+
+std::function<void()> OnCalibrate(const Calibrate& calibrate,
+                                  void (controls::JoystickCalibrate::*operation)()) {
+    return [calibrate, operation] {
+        if (auto* c = calibrate.Get()) (c->*operation)();
+    };
+}
+
+}  // namespace
+
+void BuildCalibrationPanel(engine::Scene& scene) {
+    GameObject* internal = scene.Find("Internal");
+    if (!internal) return;
+    auto& calibrate = internal->AddComponent<controls::JoystickCalibrate>();
+
+    engine::Canvas& canvas = engine::CreateCanvas(scene, "CanvasCalibrate", kCalibratePanelOrder);
+    GameObject& layer = canvas.Object();
+    engine::CreateImage(scene, layer, "DimCalibrate", RectDef::Fill(), "",
+                        {0.0f, 0.0f, 0.0f, 0.55f});
+    GameObject& panel =
+        Backdrop(scene, layer, "PanelCalibrate", In(0.0f, 0.0f, 1040.0f, 640.0f), kOpaqueBackdrop)
+            .Object();
+
+    engine::CreateText(scene, panel, "CalibrateTitleText", In(0.0f, 262.0f, 700.0f, 60.0f),
+                       "Controller calibration", 34, TextAnchor::MiddleCenter, kDimText);
+    engine::Text& prompt = engine::CreateText(
+        scene, panel, "CalibrateInstructionText", In(0.0f, 190.0f, 900.0f, 64.0f),
+        "Press Start, then push each stick the way it shows", 36, TextAnchor::MiddleCenter, kGold);
+    prompt.SetBestFit(true, 18);
+    calibrate.instructionText = &prompt;
+
+    calibrate.controllerLeftImage =
+        &StickPicture(scene, panel, "ControllerLeftBase", "ControllerLeftImage", -kStickX);
+    calibrate.controllerRightImage =
+        &StickPicture(scene, panel, "ControllerRightBase", "ControllerRightImage", kStickX);
+
+    const float rowY = kStickY - kRingSize / 2.0f - 36.0f;
+    calibrate.joystickLeftHorizontalText =
+        ResultRow(scene, panel, "CalibrateLeftHorizontalText", "Left/right", -kStickX, rowY);
+    calibrate.joystickLeftVerticalText =
+        ResultRow(scene, panel, "CalibrateLeftVerticalText", "Up/down", -kStickX, rowY - 40.0f);
+    calibrate.joystickRightHorizontalText =
+        ResultRow(scene, panel, "CalibrateRightHorizontalText", "Left/right", kStickX, rowY);
+    calibrate.joystickRightVerticalText =
+        ResultRow(scene, panel, "CalibrateRightVerticalText", "Up/down", kStickX, rowY - 40.0f);
+
+    // Bound to the calibration itself: the gameplay controls have no calibration handlers yet.
+    const Calibrate bound = &calibrate;
+    engine::WidgetStyle start;
+    start.face = kHighlight;
+    start.fontSize = 32;
+    engine::CreateButton(scene, panel, "ButtonStartCalibrate", In(0.0f, -250.0f, 280.0f, 88.0f),
+                         "Start",
+                         OnCalibrate(bound, &controls::JoystickCalibrate::StartCalibration), start);
+    const engine::ObjectRef layerRef = &layer;
+    IconButton(scene, panel, "ButtonCloseCalibrate", In(460.0f, 262.0f, kThumb, kThumb), "cross",
+               [bound, layerRef] {
+                   if (auto* c = bound.Get()) c->StopCalibration();
+                   flight::ShowCanvas(layerRef.Get(), false);
+               });
+
+    flight::ShowCanvas(&layer, false);
+}
+
+}  // namespace velkor::content
