@@ -128,6 +128,15 @@ def approach_speed(gates, index, distance):
     return min(CRUISE, math.sqrt(turn_speed(gates, index) ** 2 + 80.0 * distance))
 
 
+def hold_back_point(gates):
+    """Where to wait for the rivals: 60 m short of the last gate and 15 m above the line they
+    fly into it, clear of them."""
+    way = [b - a for a, b in zip(gates[-2], gates[-1])]
+    length = math.hypot(*way)
+    point = [g - 60.0 * w / length for g, w in zip(gates[-1], way)]
+    return [point[0], point[1] + 15.0, point[2]]
+
+
 def segment_distance(point, a, b):
     """The distance from `point` to the segment a-b."""
     ab = [q - p for p, q in zip(a, b)]
@@ -216,13 +225,10 @@ class RaceBot(unittest.TestCase):
             if rivals_first and passed == GATES - 1 and "rivals" not in counted:
                 if self.rivals_finished(game, gate) >= rivals_first:
                     counted["rivals"] = game.frames(0)["frame"]
-                else:  # hang back, above and short of the rivals' line into the last gate
-                    way = [b - a for a, b in zip(gates[-2], gate)]
-                    length = math.hypot(*way)
-                    aim = [g - 60.0 * w / length for g, w in zip(gate, way)]
-                    aim[1] += 15.0
+                else:
+                    aim = hold_back_point(gates)
                     left = flat([a - h for a, h in zip(aim, here)])
-                    speed = min(speed, math.sqrt(80.0 * left), 2.5 * left)
+                    speed = min(speed, math.sqrt(80.0 * left), 2.5 * left)  # come to rest
             pilot.steer(commands(drone, aim, speed))
             previous = here
             game.frames(STEP)
