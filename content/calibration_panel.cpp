@@ -7,6 +7,7 @@
 #include "engine/ui/widgets.h"
 #include "game/controls/joystick_calibrate.h"
 #include "game/flight/session_cameras.h"
+#include "game/gameplay_ui/gameplay_controls.h"
 
 namespace velkor::content {
 namespace {
@@ -16,7 +17,8 @@ using engine::RectDef;
 using engine::TextAnchor;
 using engine::Vec2;
 using namespace panel_style;
-using Calibrate = engine::Ref<controls::JoystickCalibrate>;
+using Controls = engine::Ref<gameplay_ui::GameplayControls>;
+using GC = gameplay_ui::GameplayControls;
 
 constexpr engine::Color kOpaqueBackdrop{kBackdrop.r, kBackdrop.g, kBackdrop.b, 1.0f};
 constexpr float kStickX = 260.0f;  // each stick picture's distance from the panel's middle
@@ -53,10 +55,9 @@ engine::Ref<engine::Text> ResultRow(engine::Scene& scene, GameObject& panel, con
     return &value;
 }
 
-std::function<void()> OnCalibrate(const Calibrate& calibrate,
-                                  void (controls::JoystickCalibrate::*operation)()) {
-    return [calibrate, operation] {
-        if (auto* c = calibrate.Get()) (c->*operation)();
+std::function<void()> Bind(const Controls& controls, void (GC::*handler)()) {
+    return [controls, handler] {
+        if (auto* c = controls.Get()) (c->*handler)();
     };
 }
 
@@ -98,20 +99,15 @@ void BuildCalibrationPanel(engine::Scene& scene) {
     calibrate.joystickRightVerticalText =
         ResultRow(scene, panel, "CalibrateRightVerticalText", "Up/down", kStickX, rowY - 40.0f);
 
-    // Bound to the calibration itself: the gameplay controls have no calibration handlers yet.
-    const Calibrate bound = &calibrate;
+    // The gameplay controls on "Internal" start a run, and abandon it as they hide the panel.
+    const Controls gameplay = internal->GetComponent<GC>();
     engine::WidgetStyle start;
     start.face = kHighlight;
     start.fontSize = 32;
     engine::CreateButton(scene, panel, "ButtonStartCalibrate", In(0.0f, -250.0f, 280.0f, 88.0f),
-                         "Start",
-                         OnCalibrate(bound, &controls::JoystickCalibrate::StartCalibration), start);
-    const engine::ObjectRef layerRef = &layer;
+                         "Start", Bind(gameplay, &GC::OnStartCalibrateClick), start);
     IconButton(scene, panel, "ButtonCloseCalibrate", In(460.0f, 262.0f, kThumb, kThumb), "cross",
-               [bound, layerRef] {
-                   if (auto* c = bound.Get()) c->StopCalibration();
-                   flight::ShowCanvas(layerRef.Get(), false);
-               });
+               Bind(gameplay, &GC::OnCancelCalibrateClick));
 
     flight::ShowCanvas(&layer, false);
 }

@@ -15,7 +15,8 @@
 //                                   under captions named as they are with "Caption" for "Text"
 //       "ButtonStartCalibrate"      starts a run
 //       "ButtonCloseCalibrate"      abandons a run and hides the panel
-//   "Internal"                      JoystickCalibrate, given the texts and pictures above
+//   "Internal"                      JoystickCalibrate, given the texts and pictures above; the
+//                                   buttons call its GameplayControls (built before the panel)
 //
 // The four result labels mirror the sticks' own axis labels on the pause panel
 // ("JoystickLeftVerticalText" …), which the sticks fill when a run stores its names.
@@ -26,7 +27,7 @@ namespace velkor::content {
 
 inline constexpr int kCalibratePanelOrder = 25;  // above the options panel, under the loading cover
 
-// Needs "Internal" (the panel is not built without it).
+// Needs "Internal" (the panel is not built without it) with its GameplayControls.
 void BuildCalibrationPanel(engine::Scene& scene);
 
 }  // namespace velkor::content
