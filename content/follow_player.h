@@ -13,7 +13,7 @@ class FollowPlayer final : public engine::Component {
 public:
     void LateUpdate() override;
 
-    engine::Vec3 offset{0.0f, 0.75f, 0.0f};
+    engine::Vec3 offset{0.0f, 0.9f, 0.0f};
 
 private:
     engine::ObjectRef player_;

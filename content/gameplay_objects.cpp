@@ -35,22 +35,18 @@ void AddVolume(engine::GameObject& camera, float focusDistance, float focusRange
     p.grain.intensity = 0.05f;
 }
 
+// A chevron pointing along +z, its tip raised so that its face turns to the cameras behind and
+// above the drone: seen from there it reads as an arrow rather than as the end of a cone.
 engine::Mesh ArrowMesh() {
     engine::Mesh mesh;
-    ConeDefinition head;
-    head.bottomRadius = 0.35f;
-    head.height = 0.6f;
-    head.segments = 8;
-    head.bottomCap = true;
-    head.color = {1.0f, 0.8f, 0.1f, 1.0f};
-    // Pointing along +z: the arrow component turns the object's forward axis at its target.
-    Append(mesh, MakeCone(head),
-           {.position = {0.0f, 0.0f, 0.3f}, .rotation = engine::AngleAxis(90.0f, engine::kRight)});
-    engine::BoxDefinition shaft;
-    shaft.size = {0.16f, 0.16f, 0.7f};
-    shaft.center = {0.0f, 0.0f, -0.05f};
-    shaft.color = head.color;
-    Append(mesh, engine::MakeBox(shaft));
+    engine::BoxDefinition arm;
+    arm.size = {0.22f, 0.08f, 0.9f};
+    arm.color = {1.0f, 0.8f, 0.1f, 1.0f};
+    const Quat raised = engine::AngleAxis(-50.0f, engine::kRight);
+    for (const float side : {-1.0f, 1.0f})  // each arm runs back and out from the tip
+        Append(mesh, engine::MakeBox(arm),
+               {.position = raised * Vec3{side * 0.26f, 0.0f, 0.0f},
+                .rotation = raised * engine::AngleAxis(side * -40.0f, engine::kUp)});
     return mesh;
 }
 
@@ -79,8 +75,8 @@ void BuildGameplayObjects(engine::Scene& scene, const MapDefinition& map,
     // Above the player's drone, where both the chase and the on-board cameras see it.
     engine::GameObject& arrow = scene.CreateObject("Arrow");
     arrow.SetTag("Arrow");
-    arrow.GetTransform().SetPosition(apron + Vec3{0.0f, 0.75f, 0.0f});
-    arrow.GetTransform().SetLocalScale(engine::Vec3{0.3f});
+    arrow.GetTransform().SetPosition(apron + Vec3{0.0f, 0.9f, 0.0f});
+    arrow.GetTransform().SetLocalScale(engine::Vec3{0.5f});
     arrow.AddComponent<engine::MeshRenderer>().mesh = engine::Share(ArrowMesh());
     arrow.AddComponent<FollowPlayer>();
 

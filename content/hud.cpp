@@ -20,11 +20,12 @@ engine::GameObject& Tagged(engine::GameObject& object, std::string_view tag) {
     return object;
 }
 
-// A dial at `position` (from the top-left corner) with its needle turning about the middle.
+// A dial at `position` (of its bottom middle, from the screen's bottom middle) with its needle
+// turning about the middle.
 void BuildGauge(engine::Scene& scene, engine::GameObject& hud, const char* dial, const char* needle,
                 const char* label, Vec2 position) {
     engine::Image& face =
-        engine::CreateImage(scene, hud, dial, RectDef::At({0.0f, 1.0f}, position, {100.0f, 100.0f}),
+        engine::CreateImage(scene, hud, dial, RectDef::At({0.5f, 0.0f}, position, {100.0f, 100.0f}),
                             "ring", {1.0f, 1.0f, 1.0f, 0.6f});
     engine::Image& hand =
         engine::CreateImage(scene, face.Object(), needle,
@@ -103,9 +104,10 @@ void BuildHud(engine::Scene& scene) {
                                BatteryIndicatorSprite(5))
                .Object(),
            "BatteryStatus");
-    // The dials on the top row beside the battery, clear of the sticks in the mid-height layout.
-    BuildGauge(scene, hud, "SpeedGauge", "SpeedArrowCurrent", "SPEED", {180.0f, -12.0f});
-    BuildGauge(scene, hud, "AltitudeGauge", "AltitudeArrowCurrent", "ALT", {295.0f, -12.0f});
+    // The dials at the bottom middle either side of the stick mode: between the sticks in both
+    // layouts, and clear of the race's displays on the top row.
+    BuildGauge(scene, hud, "SpeedGauge", "SpeedArrowCurrent", "SPEED", {-130.0f, 40.0f});
+    BuildGauge(scene, hud, "AltitudeGauge", "AltitudeArrowCurrent", "ALT", {130.0f, 40.0f});
     engine::CreateText(scene, hud, "ModeText",
                        RectDef::At({0.5f, 0.0f}, {0.0f, 30.0f}, {200.0f, 40.0f}), "MODE 1", 24,
                        TextAnchor::MiddleCenter, kHudWhite);

@@ -15,10 +15,12 @@ constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 0.95f};
 constexpr engine::Color kGateOrange{1.0f, 0.52f, 0.08f, 1.0f};  // the gates' ring colour
 constexpr engine::Color kTrack{1.0f, 1.0f, 1.0f, 0.18f};
 
-// Top left, to the right of the battery indicator (which ends 160 units in).
-constexpr engine::Vec2 kPlaceAt{176.0f, -18.0f};
+// Top left, in a row under the battery indicator (which ends 90 units down): clear of the race
+// timer at the top middle on narrow (4:3) screens too, and above the sticks' frames, which start
+// 210 units down in the mid-height layout.
+constexpr engine::Vec2 kPlaceAt{20.0f, -102.0f};
 constexpr engine::Vec2 kPlaceSize{112.0f, 74.0f};
-constexpr engine::Vec2 kGatesAt{300.0f, -18.0f};
+constexpr engine::Vec2 kGatesAt{144.0f, -102.0f};
 constexpr engine::Vec2 kGatesSize{236.0f, 74.0f};
 
 RectDef TopLeft(engine::Vec2 position, engine::Vec2 size) {
