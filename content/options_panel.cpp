@@ -6,9 +6,11 @@
 
 #include "content/panel_style.h"
 #include "engine/ui/widgets.h"
+#include "game/controls/set_option_input.h"
 #include "game/flight/session_cameras.h"
 #include "game/flight/update_properties.h"
 #include "game/gameplay_ui/options_names.h"
+#include "game/quality/set_option.h"
 
 namespace velkor::content {
 namespace {
@@ -26,6 +28,7 @@ using GC = gameplay_ui::GameplayControls;
 // Choices and page titles are recoloured between the highlight and a dark grey, so their
 // buttons have a light face that both read on.
 constexpr engine::Color kChoiceFace{0.90f, 0.91f, 0.94f, 1.0f};
+constexpr engine::Color kOpaqueBackdrop{kBackdrop.r, kBackdrop.g, kBackdrop.b, 1.0f};
 constexpr engine::Color kUnchosen{0.3f, 0.3f, 0.3f, 1.0f};  // until the handlers colour them
 constexpr float kRow = 88.0f;                               // a thumb's height
 constexpr float kLeftColumn = -290.0f;                      // column centres in the panel
@@ -124,39 +127,63 @@ void ControllerColumn(engine::Scene& scene, GameObject& page, const Controls& co
                Bind(controls, &GC::OnClickControl));
     engine::WidgetStyle style;
     style.fontSize = 30;
-    engine::CreateDropdown(scene, page, options::kInputDropdown.name,
-                           In(x + 60.0f, -90.0f, 360.0f, kRow), {"Touch", "Controller", "Keyboard"},
-                           style);
-    // Seam: SetOptionInput (the input type's change handler) and the calibration's entry,
-    // OnCalibrateClick, join the drop-down and this button once the calibration has landed.
-    engine::Button& calibrate = engine::CreateButton(scene, page, options::kCalibrateButton,
-                                                     In(x, -200.0f, 480.0f, kRow), "", {});
+    // The input type takes effect at once: its handler re-lays the sticks and stores it.
+    engine::Dropdown& input = engine::CreateDropdown(scene, page, options::kInputDropdown.name,
+                                                     In(x + 60.0f, -90.0f, 360.0f, kRow),
+                                                     {"Touch", "Controller", "Keyboard"}, style);
+    const engine::Ref<controls::SetOptionInput> apply =
+        &input.Object().AddComponent<controls::SetOptionInput>();
+    input.onValueChanged = [apply](int) {
+        if (auto* a = apply.Get()) a->ValueChange();
+    };
+    engine::Button& calibrate =
+        engine::CreateButton(scene, page, options::kCalibrateButton, In(x, -200.0f, 480.0f, kRow),
+                             "", Bind(controls, &GC::OnCalibrateClick));
     Label(scene, calibrate.Object(), options::kCalibrateText, RectDef::Fill(10.0f),
           "Calibrate controller");
 }
+
+template <class T>
+void Attach(GameObject& widget) {
+    widget.AddComponent<T>();
+}
+// The option control of each effect switch, in the order of options::kToggles.
+constexpr void (*kEffectControls[])(GameObject&) = {
+    &Attach<quality::SetOptionAO>, &Attach<quality::SetOptionBloom>, &Attach<quality::SetOptionDOF>,
+    &Attach<quality::SetOptionmBlur>, &Attach<quality::SetOptionGrain>};
 
 void GraphicsPage(engine::Scene& scene, GameObject& page) {
     const char* captions[] = {"Ambient occlusion", "Bloom", "Depth of field", "Motion blur",
                               "Film grain"};
     engine::WidgetStyle style;
     style.fontSize = 30;
-    // Seam: the quality's change handlers (SetOptionAO … SetOptionQualityGameplay) join these
-    // switches and drop-downs once they have landed; until then a change is only shown.
+    style.face = kTrack;
+    // Each switch and list carries its option control, which takes the widget's change and
+    // applies and stores the choice at once.
     for (int i = 0; i < 5; ++i) {
-        const float y = 190.0f - 90.0f * static_cast<float>(i);
-        engine::CreateToggle(scene, page, options::kToggles[i].name,
-                             In(kLeftColumn, y, 460.0f, 72.0f), captions[i], false, style);
+        const float y = 160.0f - 86.0f * static_cast<float>(i);
+        GameObject& toggle =
+            engine::CreateToggle(scene, page, options::kToggles[i].name,
+                                 In(kLeftColumn, y, 460.0f, 72.0f), captions[i], false, style)
+                .Object();
+        // The whole row takes the thumb, not only the box and the caption.
+        toggle.AddComponent<engine::Image>("", engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
+        kEffectControls[i](toggle);
     }
-    Label(scene, page, "QualityHeaderText", In(kRightColumn, 170.0f, 420.0f, 50.0f), "Quality", 32,
+    Label(scene, page, "QualityHeaderText", In(kRightColumn, 150.0f, 420.0f, 50.0f), "Quality", 32,
           TextAnchor::MiddleCenter, kDimText);
     engine::CreateDropdown(
-        scene, page, options::kQualityDropdown.name, In(kRightColumn, 100.0f, 420.0f, kRow),
-        {"Fastest", "Fast", "Simple", "Good", "Beautiful", "Fantastic", "Custom"}, style);
-    Label(scene, page, "DetailsHeaderText", In(kRightColumn, -10.0f, 420.0f, 50.0f), "Details", 32,
+        scene, page, options::kQualityDropdown.name, In(kRightColumn, 80.0f, 420.0f, kRow),
+        {"Fastest", "Fast", "Simple", "Good", "Beautiful", "Fantastic", "Custom"}, style)
+        .Object()
+        .AddComponent<quality::SetOptionQualityGameplay>();
+    Label(scene, page, "DetailsHeaderText", In(kRightColumn, -30.0f, 420.0f, 50.0f), "Details", 32,
           TextAnchor::MiddleCenter, kDimText);
     engine::CreateDropdown(scene, page, options::kDetailDropdown.name,
-                           In(kRightColumn, -80.0f, 420.0f, kRow),
-                           {"Very low", "Low", "Medium", "High"}, style);
+                           In(kRightColumn, -100.0f, 420.0f, kRow),
+                           {"Very low", "Low", "Medium", "High"}, style)
+        .Object()
+        .AddComponent<quality::SetOptionDetail>();
 }
 
 }  // namespace
@@ -170,9 +197,13 @@ void BuildOptionsPanel(engine::Scene& scene, const Controls& controls) {
     engine::Canvas& canvas = engine::CreateCanvas(scene, options::kPanel, kOptionsPanelOrder);
     auto& values = canvas.Object().AddComponent<flight::UpdateProperties>();
     values.SetEnabled(false);
-    GameObject& panel =
-        Backdrop(scene, canvas.Object(), "PanelDroneProperties", In(0.0f, 0.0f, 1160.0f, 660.0f))
-            .Object();
+    // The flight stands still behind a dimmed screen that also keeps presses off the HUD's
+    // buttons while the panel is open.
+    engine::CreateImage(scene, canvas.Object(), "DimDroneProperties", RectDef::Fill(), "",
+                        {0.0f, 0.0f, 0.0f, 0.55f});
+    GameObject& panel = Backdrop(scene, canvas.Object(), "PanelDroneProperties",
+                                 In(0.0f, 0.0f, 1160.0f, 660.0f), kOpaqueBackdrop)
+                            .Object();
 
     ChoiceButton(scene, panel, "ButtonControls", options::kControlsTitle,
                  In(-400.0f, 265.0f, 280.0f, kRow), "Controls",

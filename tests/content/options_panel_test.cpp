@@ -163,6 +163,48 @@ TEST_P(OptionsPanel, EveryButtonReachesItsHandler) {
     EXPECT_FLOAT_EQ(Session()->model.upSens, 1.5f);
 }
 
+// The switches, the lists and the calibrate button reach the quality's and the calibration's
+// handlers: a change is applied and stored at once, not when the panel closes.
+TEST_P(OptionsPanel, TheChoicesAreStoredAsTheyChange) {
+    engine::SettingsStore& store = *map->store;
+    Press("MenuArrowDownButton");
+    Press("ButtonProperties");
+    map->Frame();
+    Press("ButtonGraphics");
+    for (const options::StoredWidget& t : options::kToggles) {
+        auto* toggle = On<engine::Toggle>(t.name);
+        ASSERT_NE(toggle, nullptr);
+        const bool was = toggle->IsOn();
+        toggle->SetIsOn(!was);
+        EXPECT_EQ(store.GetInt(t.key), was ? 0 : 1) << t.name;
+    }
+    const struct {
+        options::StoredChoice choice;
+        int chosen;
+    } lists[] = {{options::kQualityDropdown, 1}, {options::kDetailDropdown, 3}};
+    for (const auto& l : lists) {
+        On<engine::Dropdown>(l.choice.name)->SetValue(l.chosen);
+        EXPECT_EQ(store.GetInt(l.choice.key), l.chosen) << l.choice.name;
+    }
+
+    Press("ButtonControls");
+    const struct {
+        int chosen;
+        bool calibrate;
+    } inputs[] = {{1, true}, {2, false}, {1, true}, {0, false}};
+    auto* sticks = map->scene.Find("GameManager")->GetComponent<velkor::controls::Controls>();
+    for (const auto& i : inputs) {
+        On<engine::Dropdown>(options::kInputDropdown.name)->SetValue(i.chosen);
+        EXPECT_EQ(store.GetInt(keys::kInputType), i.chosen);
+        EXPECT_EQ(sticks->inputType, i.chosen);
+        EXPECT_EQ(On<engine::Button>(options::kCalibrateButton)->Enabled(), i.calibrate);
+        EXPECT_EQ(On<engine::Text>(options::kCalibrateText)->Enabled(), i.calibrate);
+    }
+    On<engine::Dropdown>(options::kInputDropdown.name)->SetValue(1);
+    Press(options::kCalibrateButton);
+    EXPECT_TRUE(Shown(options::kCalibratePanel));
+}
+
 // A race after the countdown: the open panel holds the race time, the sticks and both rivals.
 TEST(OptionsPanelRace, OpeningHoldsTheRaceAndClosingLetsItGoOn) {
     for (const int index : {velkor::content::kMapBScene, velkor::content::kMapAScene}) {
