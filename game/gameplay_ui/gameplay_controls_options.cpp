@@ -1,6 +1,8 @@
 // GameplayControls: the options panel and the stick choices. The race's buttons are in
 // gameplay_controls.cpp.
 
+#include <cmath>
+
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/services.h"
@@ -31,6 +33,13 @@ T* Find(const engine::Scene& scene, std::string_view name) {
     return object ? object->GetComponent<T>() : nullptr;
 }
 
+// A damaged save's sensitivity that is not a number shows as the default, so that closing the
+// panel stores a value the player can see rather than the slider's minimum.
+float StoredSensitivity(const engine::SettingsStore& store, std::string_view key) {
+    const float value = store.GetFloat(key);
+    return std::isfinite(value) ? value : GameplayControls::kDefaultSensitivity;
+}
+
 void ShowValueLabels(const engine::Scene& scene, bool on) {
     if (auto* labels = Find<flight::UpdateProperties>(scene, options::kPanel))
         labels->SetEnabled(on);
@@ -58,7 +67,7 @@ void GameplayControls::OnClickProperties() {
     CheckModeControllerBottom();
     for (const options::StoredWidget& slider : options::kSliders)
         if (auto* widget = Find<engine::Slider>(scene, slider.name))
-            widget->SetValue(store.GetFloat(slider.key));
+            widget->SetValue(StoredSensitivity(store, slider.key));
     OnClickControls();
     if (flight::PlayerManager* drone = Drone()) drone->PauseGame();
     ReadGraphicsChoices();

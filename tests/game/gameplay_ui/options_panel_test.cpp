@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 #include "game/core/stored_keys.h"
 #include "game/gameplay_ui/gameplay_controls.h"
@@ -94,6 +95,8 @@ TEST_F(OptionsTest, ClosingStoresTheSlidersAndTheFlightModelTakesThem) {
         {{0.3f, 1.5f, 1.2f, 0.5f}, true, {0.8f, 0.8f, 0.8f, 0.8f}},
         {{2.0f, 0.1f, 0.8f, 1.0f}, false, {2.0f, 0.1f, 0.8f, 1.0f}},
         {{1.9f, 0.2f, 1.1f, 0.6f}, true, {0.8f, 0.8f, 0.8f, 0.8f}},
+        // A damaged save: not a number reads as the default, out of range as the nearest end.
+        {{NAN, INFINITY, 5.0f, -1.0f}, false, {0.8f, 0.8f, 2.0f, 0.1f}},
     };
     for (const auto& c : cases) {
         StoreSensitivities(c.stored);
