@@ -16,6 +16,7 @@
 #include <cstdio>
 
 #include "content/scenes.h"
+#include "game/core/stored_keys.h"
 #include "map_stage.h"
 
 namespace {
@@ -44,6 +45,20 @@ BENCHMARK(BM_LoadMap)
     ->Arg(velkor::content::kMapAScene)
     ->Unit(benchmark::kMillisecond);
 
+// A save whose first-run calibration has run and chose `preset` with high detail and every
+// effect off: the session then leaves the preset, the effects and the view distance alone
+// instead of measuring its own levels (with bloom and depth of field) during the benchmark.
+void StoreCalibrated(engine::SettingsStore& store, int preset) {
+    namespace keys = velkor::keys;
+    store.SetInt(keys::kQualityTested, 1);
+    store.SetInt(keys::kQsLevel, preset);
+    store.SetInt(keys::kQsLevelMax, preset);
+    store.SetInt(keys::kDetail, 3);
+    for (std::string_view effect :
+         {keys::kAo, keys::kBloom, keys::kDof, keys::kMBlur, keys::kGrain})
+        store.SetInt(effect, 0);
+}
+
 void BM_MapFrame(benchmark::State& state) {
     content_bench::MapStage stage;
     std::string error;
@@ -51,8 +66,10 @@ void BM_MapFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
+    const int preset = static_cast<int>(state.range(1));
+    StoreCalibrated(*stage.store, preset);
     stage.Load(static_cast<int>(state.range(0)));
-    stage.renderer->SetQualityPreset(static_cast<int>(state.range(1)));
+    stage.renderer->SetQualityPreset(preset);
     stage.Frame();
     stage.ViewTrackStart(1);
     for (int i = 0; i < 30; ++i) {
@@ -65,6 +82,11 @@ void BM_MapFrame(benchmark::State& state) {
     for (auto _ : state) {
         stage.Frame();
         stage.Present();
+    }
+    if (stage.renderer->QualityPresetIndex() != preset ||
+        stage.renderer->LastFrame().postProcess.AnyEnabled()) {
+        state.SkipWithError("the scene changed the preset or turned an effect on");
+        return;
     }
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
