@@ -1,5 +1,6 @@
 #include "game_choices.h"
 
+#include "content/menu_placeholder.h"
 #include "game/core/shared_types.h"
 #include "game/core/store_initialisation.h"
 #include "game/core/stored_keys.h"
@@ -16,7 +17,7 @@ int SmallNumber(const std::string& text) {
 
 bool IsChoice(const std::string& arg) {
     return arg == "--map" || arg == "--drone" || arg == "--input" || arg == "--track" ||
-           arg == "--mode";
+           arg == "--mode" || arg == "--quality";
 }
 
 }  // namespace
@@ -54,6 +55,12 @@ ParsedGameChoices TakeGameChoices(const std::vector<std::string>& arguments) {
                 c.track = n;
             else
                 parsed.error = "--track takes a track number from 1 to 10, not '" + value + "'";
+        } else if (arg == "--quality") {
+            const bool digit = value.size() == 1 && value[0] >= '0' && value[0] <= '9';
+            if (digit && value[0] <= '5')
+                c.quality = value[0] - '0';
+            else
+                parsed.error = "--quality takes a level from 0 to 5, not '" + value + "'";
         } else if (arg == "--mode") {
             if (value == "race")
                 c.mode = static_cast<int>(GameMode::Race);
@@ -78,6 +85,9 @@ ParsedGameChoices TakeGameChoices(const std::vector<std::string>& arguments) {
 
 std::string StoreGameChoices(const GameChoices& choices, engine::SettingsStore& store,
                              const std::string& systemLanguageName) {
+    // The quality level needs none of the first-run values, and leaves them to whatever scene
+    // starts first (a gameplay scene started directly on a new save writes its own).
+    if (choices.quality) content::StoreQualityChoice(store, *choices.quality);
     if (!choices.map && !choices.drone && !choices.inputType && !choices.track) return {};
     InitialiseStore(store, systemLanguageName);
     // As in the garage and on the map screen, only an unlocked drone or track can be chosen.
@@ -99,7 +109,9 @@ const char* GameChoicesHelp() {
            "  --drone N           the drone to fly, 1 to 10\n"
            "  --input TYPE        touch, controller or keyboard\n"
            "  --track N           the race track, 1 to 10 (unlocked by finishing the one before)\n"
-           "  --mode race|free    start a race or free flight (free flight unless chosen)\n";
+           "  --mode race|free    start a race or free flight (free flight unless chosen)\n"
+           "  --quality N         graphics quality 0 (fastest) to 5 (fantastic); skips the\n"
+           "                      first run's measuring of the device\n";
 }
 
 }  // namespace velkor

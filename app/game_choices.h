@@ -6,8 +6,12 @@
 //   --input touch|controller|keyboard how the drone is steered
 //   --track N                         the race track, 1 to 10 (up to the last one unlocked)
 //   --mode race|free                  what the menu's stand-in starts: a race or free flight
-// All but the mode are stored as the menu would store them, after the store's first-run values;
-// the mode is set again by every visit to the menu, so it stays with the run.
+//   --quality N                       the graphics quality level, 0 Fastest to 5 Fantastic, as
+//                                     the menu's quality dialog stores it; the first run's
+//                                     calibration is then taken as done
+// All but the mode are stored as the menu would store them, the map, drone, input and track after
+// the store's first-run values; the mode is set again by every visit to the menu, so it stays
+// with the run.
 
 #include <optional>
 #include <string>
@@ -23,6 +27,7 @@ struct GameChoices {
     std::optional<int> inputType;  // 0 touch, 1 controller, 2 keyboard
     std::optional<int> track;      // 1 … 10
     std::optional<int> mode;       // 0 race, 1 free flight
+    std::optional<int> quality;    // 0 … 5
 };
 
 struct ParsedGameChoices {

@@ -2,11 +2,19 @@
 // The menu scene's stand-in until the menu exists (the menu replaces it): on "Internal", at
 // set-up it prepares the settings store as the menu will, then starts a session of the chosen
 // mode on the stored map and track. Leaving a race to the menu so starts the next race.
+// Until the first-run graphics calibration has run it starts map B instead, muted, where the
+// calibration measures and comes back here; after it, the sound is on again.
 
 #include "engine/scene/component.h"
+#include "engine/storage/settings_store.h"
 #include "game/core/shared_types.h"
 
 namespace velkor::content {
+
+// A graphics quality level (0 … 5) stored as the menu's quality dialog stores it, with the level's
+// detail and effects, the first run's calibration taken as done and the dialog offering levels
+// up to this one. For a level chosen on the command line; other levels store nothing.
+void StoreQualityChoice(engine::SettingsStore& store, int level);
 
 class MenuStandIn final : public engine::Component {
 public:

@@ -110,7 +110,10 @@ void PlayerManager::SetUp() {
     engine::SettingsStore& store = Store();
     const bool calibrated = store.GetInt(keys::kQualityTested) == 1;
 
-    // 1. Graphics quality: the trees are replaced for the detail level here (ReplaceEgles).
+    // 1. The trees are replaced by the light ones the detail levels switch.
+    quality.Bind(GetScene(), *this, cameras.views.volumeMainCamera, cameras.views.volumeCam2,
+                 cameras.maxDistance);
+    ReplaceEgles();
 
     // 2. The parts of the scene the session drives.
     cameras.floatingActive = true;
@@ -145,19 +148,11 @@ void PlayerManager::SetUp() {
         ApplyFlightParameters(model, ReadFlightParameters(store, store.GetInt(keys::kCurrentDrone),
                                                           body->drag, body->mass));
 
-    // 7–8. The loading cover stays up while the graphics calibration has still to run. Once it
-    // has run, the stored quality level and detail are applied here (graphics quality).
-    // The calibration is not built yet: nothing would ever lift the cover, so the session flies
-    // at the default quality, and the quality stays untested for the calibration to come.
-    constexpr bool kCalibrationBuilt = false;
-    if (!calibrated && !kCalibrationBuilt) {
-        static bool told = false;
-        if (!told)
-            engine::Log(engine::LogLevel::Info,
-                        "the quality calibration is not built yet: flying at the default quality");
-        told = true;
-    }
-    ShowLoadingCover(!calibrated && kCalibrationBuilt);
+    // 7–8. The loading cover goes up; once the calibration has run it comes down again and the
+    // stored level and detail apply. On the first run it stays over the calibration, which
+    // measures in the frame's first steps and then hands over to the menu.
+    ShowLoadingCover(true);
+    if (quality.SetUpQuality()) ShowLoadingCover(false);
 
     // 9. The banner (ads): shown when calibrated and both consent answers are stored, else
     // hidden, here.
@@ -317,10 +312,9 @@ void PlayerManager::SetDroneProperties() {
 // --- Steps ---------------------------------------------------------------------------------------
 
 void PlayerManager::Update() {
-    // 1–2. The graphics calibration's stage control and frame-rate sampling run here while the
-    // calibration has still to run (graphics quality).
-
     const float frameTime = Platform().GetTime().DeltaTime();
+    quality.CalibrationStep();           // 1, first run only
+    quality.SampleFrameRate(frameTime);  // 2, while a stage measures
     engine::RigidBody* body = body_.Get();
     if (body) FlyFrame(model, *body, Platform(), rotorsAudio.Get());  // 3
     if (timerStarted) ShowRaceTime();                                 // 4

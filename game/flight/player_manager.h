@@ -1,9 +1,10 @@
 #pragma once
 // The gameplay session, on the player's drone: one stay in a gameplay scene from its load to the
 // next scene load. The drone assembler adds it to the drone and hands it its cameras, panels and
-// sounds before it sets up. It owns the flight model (FlightModel, forwarded below) and the
-// session's cameras (SessionCameras); it runs the start countdown, the race timer, the gauges,
-// gold and gate counting, crashes and the fail counter, and pause, resume and restart.
+// sounds before it sets up. It owns the flight model (FlightModel, forwarded below), the
+// session's cameras (SessionCameras) and the graphics quality (GraphicsQuality); it runs the start
+// countdown, the race timer, the gauges, gold and gate counting, crashes and the fail counter, and
+// pause, resume and restart.
 //
 //   Steps       SetUp, Update (the frame's order below), PhysicsStep (the tilt and impulses),
 //               OnTriggerEnter (a trigger volume entered: DroneCrash, type 0)
@@ -20,10 +21,14 @@
 //               DeaktyvuotiVisusNusileidimus; GetCurrentTrasa, GetCurrentCheckPoint, GetMaxTrasu;
 //               SetPlayerPlace
 //   Cameras     SetActiveCamera, GetCameraActive, ActivateShake
+//   Quality     the graphics quality's operations (GraphicsQuality, forwarded below):
+//               SetQsFastest … SetQsFantastic, SetQsCustom, SetQsDetailVeryLow … SetQsDetailHigh,
+//               ReplaceEgles, EnableAmbientOcclusion … EnableGrain, ActivateFpsCalculation,
+//               DeactivateFpsCalculation, CalculateFps, SetQsAfterCalculation, SetQuality
 //
-// The frame (Update): 1–2 the graphics calibration, 3 commands into forces, 4 the race timer's
-// text, 5 the speed and altitude gauges, 6 the force cap, 7 the on-board camera's floating and
-// shake, 8 the start countdown.
+// The frame (Update): 1–2 the graphics calibration (first run only: its stages and sampling), 3
+// commands into forces, 4 the race timer's text, 5 the speed and altitude gauges, 6 the force cap,
+// 7 the on-board camera's floating and shake, 8 the start countdown.
 //
 // Lithuanian names are the game's own: Trasa is a track, Taikinys a gate, Nusileidimas a landing
 // pad.
@@ -46,6 +51,8 @@
 #include "game/flight/reward_animation.h"
 #include "game/flight/session_cameras.h"
 #include "game/flight/session_interface.h"
+#include "game/quality/graphics_quality.h"
+#include "game/quality/quality_session.h"
 #include "game/racing/race_session.h"
 #include "game/racing/race_track.h"
 
@@ -71,7 +78,8 @@ engine::Quat AltitudeGaugeRotation(float height);
 
 class PlayerManager final : public engine::Component,
                             public CrashReceiver,
-                            public racing::RaceSession {
+                            public racing::RaceSession,
+                            public quality::QualitySession {
 public:
     PlayerManager() = default;
     PlayerManager(const PlayerManager&) = delete;  // one session per scene: clones leave it out
@@ -162,14 +170,47 @@ public:
     void SetPlayerPlace() override;
 
     // --- Cameras --------------------------------------------------------------------------------
+    // A flight camera takes the stored effects and the detail level's draw distance.
     void SetActiveCamera(int cam) override;
-    int GetCameraActive() const { return cameras.GetCameraActive(); }
+    int GetCameraActive() const override { return cameras.GetCameraActive(); }
     void ActivateShake();
+
+    // --- Quality (the graphics quality's levels, detail, effects and calibration) ---------------
+    void SetQsFastest() { quality.SetQsFastest(); }
+    void SetQsFast() { quality.SetQsFast(); }
+    void SetQsSimple() { quality.SetQsSimple(); }
+    void SetQsGood() { quality.SetQsGood(); }
+    void SetQsBeautiful() { quality.SetQsBeautiful(); }
+    void SetQsFantastic() { quality.SetQsFantastic(); }
+    void SetQsCustom() { quality.SetQsCustom(); }
+    void SetQsDetailVeryLow() { quality.SetQsDetailVeryLow(); }
+    void SetQsDetailLow() { quality.SetQsDetailLow(); }
+    void SetQsDetailMedium() { quality.SetQsDetailMedium(); }
+    void SetQsDetailHigh() { quality.SetQsDetailHigh(); }
+    void ReplaceEgles() { quality.ReplaceEgles(); }
+    void EnableAmbientOcclusion(bool enable, std::string_view cam) {
+        quality.EnableAmbientOcclusion(enable, cam);
+    }
+    void EnableBloom(bool enable, std::string_view cam) { quality.EnableBloom(enable, cam); }
+    void EnableDepthOfField(bool enable, std::string_view cam) {
+        quality.EnableDepthOfField(enable, cam);
+    }
+    void EnableMotionBlur(bool enable, std::string_view cam) {
+        quality.EnableMotionBlur(enable, cam);
+    }
+    void EnableGrain(bool enable, std::string_view cam) { quality.EnableGrain(enable, cam); }
+    void ActivateFpsCalculation() { quality.ActivateFpsCalculation(); }
+    void DeactivateFpsCalculation() { quality.DeactivateFpsCalculation(); }
+    int CalculateFps() const { return quality.CalculateFps(); }
+    void SetQsAfterCalculation() { quality.SetQsAfterCalculation(); }
+    void SetQuality() { quality.SetQuality(); }
+    quality::GraphicsQuality& Quality() override { return quality; }
 
     // --- Parts ----------------------------------------------------------------------------------
     FlightModel model;        // the flight model; its flags are the session's control switches
     SessionCameras cameras;   // the cameras, panels and on-board camera motion
     racing::RaceTrack track;  // the gates, courses, progress display and arrow
+    quality::GraphicsQuality quality;  // levels, detail, effects and the first-run calibration
 
     // --- Handed over by the drone assembler before set-up ---------------------------------------
     engine::Ref<engine::AudioSource> rotorsAudio;  // the rotor hum ("DroneRotors")

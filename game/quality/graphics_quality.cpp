@@ -6,6 +6,7 @@
 #include "engine/audio/sound_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/services.h"
+#include "game/core/shared_types.h"
 #include "game/core/stored_keys.h"
 #include "game/quality/scene_detail.h"
 
@@ -25,7 +26,8 @@ constexpr CustomMix kCustomMixes[kDetailLevelCount] = {{1, 0}, {3, 1}, {5, 2}, {
 
 void GraphicsQuality::Bind(engine::Scene& scene, QualitySession& session,
                            engine::Ref<engine::PostProcessVolume> mainVolume,
-                           engine::Ref<engine::PostProcessVolume> cam2Volume) {
+                           engine::Ref<engine::PostProcessVolume> cam2Volume, float& maxDistance) {
+    maxDistance_ = &maxDistance;
     scene_ = &scene;
     session_ = &session;
     volumeMainCamera_ = mainVolume;
@@ -90,7 +92,7 @@ void GraphicsQuality::SetQsDetail(int detail) {
     if (!IsDetailLevel(detail) || !scene_) return;
     const DetailLevel& level = kDetailLevels[static_cast<std::size_t>(detail)];
     ApplyDetail(*scene_, level, found_);
-    maxDistance = level.maxDistance;
+    if (maxDistance_) *maxDistance_ = level.maxDistance;
 }
 
 // --- Effects -------------------------------------------------------------------------------------
@@ -260,7 +262,7 @@ void GraphicsQuality::SetQuality() {
     if (!store) return;
     store->SetInt(keys::kQualityTested, 1);
     store->Save();
-    scene_->RequestLoad(kMenuScene);
+    scene_->RequestLoad(velkor::kMenuScene);
 }
 
 }  // namespace velkor::quality

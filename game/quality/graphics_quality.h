@@ -4,7 +4,8 @@
 // replacement, and the first-run calibration that measures the frame rate at a few levels and
 // keeps the best one that stays at optimalFps or above.
 //
-//   Set-up      Bind (the scene, the session, the two volumes), SetUpQuality (the sample table;
+//   Set-up      Bind (the scene, the session, the two volumes, the session's draw distance
+//               that the detail levels set: maxDistance), SetUpQuality (the sample table;
 //               the stored level and detail once calibrated), ReplaceEgles
 //   Levels      SetQsFastest … SetQsFantastic (renderer preset, detail, stored effects, the
 //               on-board front camera), SetQsCustom; they do not store velkor_qsLevel
@@ -34,7 +35,7 @@ public:
     // --- Set-up ---------------------------------------------------------------------------------
     void Bind(engine::Scene& scene, QualitySession& session,
               engine::Ref<engine::PostProcessVolume> mainVolume,
-              engine::Ref<engine::PostProcessVolume> cam2Volume);
+              engine::Ref<engine::PostProcessVolume> cam2Volume, float& maxDistance);
     // The stage flags cleared and the sample table made; once calibrated, the stored level and
     // detail applied and qsChecked set. Returns whether the calibration has run.
     bool SetUpQuality();
@@ -94,7 +95,6 @@ public:
     int beautifulFps = 0;
     int simpleFps = 0;
     int fastFps = 0;
-    float maxDistance = 400.0f;           // the flight camera's draw distance at this detail
     engine::AmbientOcclusionSettings ao;  // the effect last switched, as switched
     engine::BloomSettings bloom;
     engine::DepthOfFieldSettings dof;
@@ -102,7 +102,6 @@ public:
     engine::GrainSettings grain;
 
     static constexpr int kOnBoardFrontCamera = 5;
-    static constexpr int kMenuScene = 0;
 
 private:
     engine::SettingsStore* Store() const;
@@ -116,6 +115,7 @@ private:
     QualitySession* session_ = nullptr;
     engine::Ref<engine::PostProcessVolume> volumeMainCamera_;
     engine::Ref<engine::PostProcessVolume> volumeCam2_;
+    float* maxDistance_ = nullptr;  // the flight camera's draw distance, the session's field
     std::vector<engine::GameObject*> found_;  // scratch of the detail switches
 };
 

@@ -16,6 +16,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "game/core/store_initialisation.h"
+#include "game/core/stored_keys.h"
 
 namespace content_test {
 
@@ -25,8 +26,22 @@ using engine::Vec3;
 // (the drones all standing, the free camera flying).
 enum class Wiring { Session, WorldOnly };
 
+// A save whose first-run graphics calibration has run (with what a headless run measures and
+// stores: Beautiful, high detail, bloom and depth of field), or a fresh one that calibrates first.
+enum class FirstRun { Calibrated, Fresh };
+
+inline void StoreHeadlessCalibration(engine::SettingsStore& store) {
+    store.SetInt(velkor::keys::kQualityTested, 1);
+    store.SetInt(velkor::keys::kQsLevel, 4);
+    store.SetInt(velkor::keys::kQsLevelMax, 4);
+    store.SetInt(velkor::keys::kDetail, 3);
+    store.SetInt(velkor::keys::kBloom, 1);
+    store.SetInt(velkor::keys::kDof, 1);
+}
+
 struct LoadedMap {
-    explicit LoadedMap(int index, Wiring wiring = Wiring::Session) {
+    explicit LoadedMap(int index, Wiring wiring = Wiring::Session,
+                       FirstRun firstRun = FirstRun::Calibrated) {
         auto builders = velkor::content::GameScenes();
         if (wiring == Wiring::WorldOnly) {
             builders[velkor::content::kMapBScene] = [](engine::Scene& s) {
@@ -38,6 +53,7 @@ struct LoadedMap {
         }
         // The store as the menu leaves it before any gameplay scene.
         velkor::InitialiseStore(*store, "English");
+        if (firstRun == FirstRun::Calibrated) StoreHeadlessCalibration(*store);
         scene.SetBuilders(std::move(builders));
         loaded = scene.LoadNow(index);
     }

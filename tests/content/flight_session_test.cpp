@@ -84,9 +84,10 @@ TEST_P(FlightSession, TheAssemblerKeepsTheStoredDroneAndHandsItTheSession) {
     EXPECT_EQ(controls->player.Get(), session);
     EXPECT_EQ(session->typeLvl, static_cast<int>(velkor::GameMode::FreeFlight));
     EXPECT_EQ(map.scene.FindWithTag("Cam2")->Parent(), drone) << "the on-board camera rides along";
-    // No calibration runs yet: nothing would lift the cover.
+    // The save is calibrated: the cover is down and no calibration measures.
     EXPECT_FALSE(map.scene.Find("LoadingUzsklanda")->GetComponent<engine::Image>()->Enabled());
-    EXPECT_NE(map.store->GetInt(keys::kQualityTested), 1) << "the calibration is still to come";
+    EXPECT_TRUE(session->quality.qsChecked);
+    EXPECT_FALSE(session->quality.calculationActive);
 }
 
 TEST_P(FlightSession, ItHoversThenFliesForwardAndClimbsUnderTheKeysWithTheCameraBehind) {

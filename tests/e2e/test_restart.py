@@ -30,6 +30,32 @@ class RestartFromTheStore(unittest.TestCase):
             self.assertIsNone(second.pref_get("Never", "int"))
             second.quit()
 
+    def test_a_fresh_save_measures_the_device_once_then_flies_at_the_stored_level(self):
+        with Velkor(data_dir=self.data_dir, calibrated=False,
+                    extra_args=["--input", "keyboard"]) as first:
+            first.frames(2)
+            self.assertEqual(first.scene(), 1, "the first run measures in map B")
+            self.assertNotEqual(first.pref_get("velkor_QualityTested", "int"), 1)
+            first.wait_calibrated()
+            self.assertEqual(first.pref_get("velkor_qsLevel", "int"), 4)
+            self.assertEqual(first.pref_get("velkor_qsLevelMax", "int"), 4)
+            self.assertEqual(first.pref_get("velkor_detail", "int"), 3)
+            first.frames(2)
+            cover = first.get("LoadingUzsklanda")
+            self.assertTrue(cover["exists"])
+            self.assertFalse(cover["image"], "the cover is down")
+            start = first.get(tag="Player")["position"]
+            first.press("Up", frames=60)  # climbs: the session flies
+            self.assertGreater(first.get(tag="Player")["position"][1], start[1] + 1.0)
+            self.assertEqual(first.quit(), 0)
+        with Velkor(data_dir=self.data_dir, calibrated=False) as second:
+            second.frames(2)
+            self.assertEqual(second.pref_get("velkor_QualityTested", "int"), 1, "saved")
+            second.frames(400)  # a calibration would have loaded the menu by now
+            self.assertEqual(second.pref_get("velkor_qsLevel", "int"), 4)
+            self.assertNotEqual(second.scene(), 0)
+            second.quit()
+
     def test_the_end_of_input_is_an_orderly_quit_that_saves(self):
         with Velkor(data_dir=self.data_dir) as first:
             first.pref_set("Coins", "int", 7)

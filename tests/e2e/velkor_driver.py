@@ -12,6 +12,10 @@ sends one JSON command a line and reads one JSON answer a line:
 The game binary comes from the argument `binary` or the environment variable VELKOR_BINARY.
 Commands that the game refuses raise CommandRefused (with the game's error text); send() gives
 the raw answer instead. Every answer is waited for at most `timeout` seconds.
+
+A new save starts as one whose first-run graphics calibration has run (what a headless run
+measures: level 4), so a session flies at once; Velkor(calibrated=False) leaves it to the game,
+which measures the device in map B first and then loads the menu (wait_calibrated()).
 """
 
 import json
@@ -36,14 +40,18 @@ class GameEnded(Exception):
     """The game's process ended, or fell silent, before it answered."""
 
 
+HEADLESS_QUALITY = 4  # the level a headless calibration picks: it always measures 60 a second
+
+
 class Velkor:
     def __init__(self, binary=None, data_dir=None, headless=True, scene=None, seed=None,
-                 screensize=None, extra_args=(), env=None, timeout=30.0):
+                 screensize=None, extra_args=(), env=None, timeout=30.0, calibrated=True):
         """Starts the game under the driver.
 
         data_dir: the save folder; None makes a fresh one, removed again by close().
         headless: no window; False opens one (SDL_VIDEODRIVER=offscreen is set unless `env`
             or the environment already names a video driver, so no display is needed).
+        calibrated: a save folder without a save gets the calibration's result (--quality 4).
         """
         self.binary = binary or os.environ.get("VELKOR_BINARY")
         if not self.binary:
@@ -60,6 +68,8 @@ class Velkor:
             args += ["--seed", str(seed)]
         if screensize is not None:
             args += ["--screensize", "%dx%d" % tuple(screensize)]
+        if calibrated and not os.path.exists(os.path.join(self.data_dir, "settings.db")):
+            args += ["--quality", str(HEADLESS_QUALITY)]
         args += list(extra_args)
         environment = dict(os.environ)
         if not headless:
@@ -117,6 +127,18 @@ class Velkor:
 
     def find(self, tag):
         return self.call("find", tag=tag)["names"]
+
+    def wait_calibrated(self, max_frames=1200, step=30):
+        """Runs until the first run's calibration has stored its level and a gameplay scene has
+        its player's drone again; returns the frames it took."""
+        frames = 0
+        while frames < max_frames:
+            self.frames(step)
+            frames += step
+            if (self.pref_get("velkor_QualityTested", "int") == 1 and self.scene() != 0
+                    and self.get(tag="Player")["exists"]):
+                return frames
+        raise AssertionError("the calibration did not end within %d frames" % max_frames)
 
     def tap(self, name):
         return self.call("tap", name=name)

@@ -73,8 +73,10 @@ public:
 
 struct SessionOptions {
     int drone = 1;
-    int mode = 1;  // 0 race, 1 free flight
-    bool calibrated = true;
+    int mode = 1;            // 0 race, 1 free flight
+    bool calibrated = true;  // with the level and detail a headless calibration stores
+    int quality = 4;         // velkor_qsLevel and velkor_qsLevelMax once calibrated
+    int detail = 3;          // velkor_detail once calibrated
     bool sound = true;
     int camera = 0;
     int track = 3;
@@ -89,6 +91,11 @@ inline void StoreSession(engine::SettingsStore& store, const SessionOptions& o) 
     store.SetInt(keys::kCurrentDrone, o.drone);
     store.SetInt(keys::kGameMode, o.mode);
     store.SetInt(keys::kQualityTested, o.calibrated ? 1 : 0);
+    if (o.calibrated) {
+        store.SetInt(keys::kQsLevel, o.quality);
+        store.SetInt(keys::kQsLevelMax, o.quality);
+        store.SetInt(keys::kDetail, o.detail);
+    }
     store.SetInt(keys::kSoundEnabled, o.sound ? 1 : 0);
     store.SetInt(keys::kCamera, o.camera);
     store.SetInt(keys::kCurrentLvlType0MapA, o.track);

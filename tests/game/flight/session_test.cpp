@@ -127,19 +127,30 @@ TEST(SessionSetUp, ARaceCountsDown4321GoThenReleasesTheDroneAndStartsTheBattery)
     EXPECT_FALSE(session.timerActive);
 }
 
-// Before the calibration a race flies at once, with no countdown. The calibration that would
-// measure behind the loading cover is not built yet, so the cover comes down rather than stay up
-// over a game that never ends its measuring.
-TEST(SessionSetUp, BeforeTheCalibrationARaceFliesAtOnceAndTheCoverComesDown) {
+// Before the calibration a race flies at once, with no countdown, behind the loading cover that
+// stays up while the calibration measures.
+TEST(SessionSetUp, BeforeTheCalibrationARaceFliesAtOnceBehindTheCover) {
     SessionOptions o = Race();
     o.calibrated = false;
     SessionStage stage(o);
     auto& cover = engine::CreateImage(stage.scene, stage.parts.gameplay->Object(),
                                       "LoadingUzsklanda", engine::RectDef::Fill());
+    cover.SetEnabled(false);
     stage.Frame();
     EXPECT_FALSE(stage.Session().countTo3);
     EXPECT_EQ(stage.Body().freeze, engine::Freeze::None);
+    EXPECT_TRUE(cover.Enabled());
+    EXPECT_FALSE(stage.Session().quality.qsChecked);
+}
+
+// Once calibrated the cover comes down at set-up.
+TEST(SessionSetUp, OnceCalibratedTheCoverComesDown) {
+    SessionStage stage(Race());
+    auto& cover = engine::CreateImage(stage.scene, stage.parts.gameplay->Object(),
+                                      "LoadingUzsklanda", engine::RectDef::Fill());
+    stage.Frame();
     EXPECT_FALSE(cover.Enabled());
+    EXPECT_TRUE(stage.Session().quality.qsChecked);
 }
 
 TEST(SessionSetUp, TheStoredFlightCameraIsUsedAndAnOddOneGivesTheChaseCamera) {
