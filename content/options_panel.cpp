@@ -31,8 +31,10 @@ constexpr engine::Color kChoiceFace{0.90f, 0.91f, 0.94f, 1.0f};
 constexpr engine::Color kOpaqueBackdrop{kBackdrop.r, kBackdrop.g, kBackdrop.b, 1.0f};
 constexpr engine::Color kUnchosen{0.3f, 0.3f, 0.3f, 1.0f};  // until the handlers colour them
 constexpr float kRow = 88.0f;                               // a thumb's height
-constexpr float kLeftColumn = -290.0f;                      // column centres in the panel
-constexpr float kRightColumn = 290.0f;
+// A 4:3 screen is 960 canvas units wide: the panel fits it and every wider one.
+constexpr float kPanelWidth = 940.0f;
+constexpr float kLeftColumn = -235.0f;  // column centres in the panel
+constexpr float kRightColumn = 235.0f;
 
 std::function<void()> Bind(const Controls& controls, void (GC::*handler)()) {
     return [controls, handler] {
@@ -78,7 +80,7 @@ GameObject& Page(engine::Scene& scene, GameObject& panel, std::string_view name)
 
 void SensitivityColumn(engine::Scene& scene, GameObject& page, flight::UpdateProperties& values,
                        const Controls& controls) {
-    Label(scene, page, "SensitivityHeaderText", In(kLeftColumn, 190.0f, 520.0f, 50.0f),
+    Label(scene, page, "SensitivityHeaderText", In(kLeftColumn, 190.0f, 440.0f, 50.0f),
           "Sensitivity", 32, TextAnchor::MiddleCenter, kDimText);
     const char* headers[] = {"UpHeaderText", "DownHeaderText", "MovementHeaderText",
                              "YawHeaderText"};
@@ -93,16 +95,16 @@ void SensitivityColumn(engine::Scene& scene, GameObject& page, flight::UpdatePro
     style.track = kTrack;
     for (int i = 0; i < 4; ++i) {
         const float y = 112.0f - 84.0f * static_cast<float>(i);
-        Label(scene, page, headers[i], In(kLeftColumn - 175.0f, y, 160.0f, 60.0f), captions[i], 28,
+        Label(scene, page, headers[i], In(kLeftColumn - 145.0f, y, 150.0f, 60.0f), captions[i], 28,
               TextAnchor::MiddleLeft);
         *sliders[i] = &engine::CreateSlider(
-            scene, page, options::kSliders[i].name, In(kLeftColumn + 35.0f, y, 260.0f, 72.0f),
+            scene, page, options::kSliders[i].name, In(kLeftColumn + 45.0f, y, 210.0f, 72.0f),
             kMinSensitivity, kMaxSensitivity, GC::kDefaultSensitivity, style);
-        *texts[i] = &Label(scene, page, valueNames[i], In(kLeftColumn + 215.0f, y, 80.0f, 60.0f),
+        *texts[i] = &Label(scene, page, valueNames[i], In(kLeftColumn + 185.0f, y, 70.0f, 60.0f),
                            "0.8", 28, TextAnchor::MiddleRight, kGold);
     }
     engine::Button& defaults =
-        engine::CreateButton(scene, page, "ButtonDefault", In(kLeftColumn, -230.0f, 420.0f, kRow),
+        engine::CreateButton(scene, page, "ButtonDefault", In(kLeftColumn, -230.0f, 400.0f, kRow),
                              "", Bind(controls, &GC::OnClickDefaultProperties));
     Label(scene, defaults.Object(), "RestoreToDefaultsText", RectDef::Fill(10.0f),
           "Reset to defaults");
@@ -110,26 +112,26 @@ void SensitivityColumn(engine::Scene& scene, GameObject& page, flight::UpdatePro
 
 void ControllerColumn(engine::Scene& scene, GameObject& page, const Controls& controls) {
     const float x = kRightColumn;
-    Label(scene, page, "ControllerHeaderText", In(x, 190.0f, 520.0f, 50.0f), "Controller", 32,
+    Label(scene, page, "ControllerHeaderText", In(x, 190.0f, 440.0f, 50.0f), "Controller", 32,
           TextAnchor::MiddleCenter, kDimText);
-    ChoiceButton(scene, page, "ButtonMode1", options::kMode1Text, In(x - 125.0f, 110.0f, 230, kRow),
-                 "MODE 1", Bind(controls, &GC::OnModeClick1));
-    ChoiceButton(scene, page, "ButtonMode2", options::kMode2Text, In(x + 125.0f, 110.0f, 230, kRow),
-                 "MODE 2", Bind(controls, &GC::OnModeClick2));
+    ChoiceButton(scene, page, "ButtonMode1", options::kMode1Text,
+                 In(x - 110.0f, 110.0f, 210.0f, kRow), "MODE 1", Bind(controls, &GC::OnModeClick1));
+    ChoiceButton(scene, page, "ButtonMode2", options::kMode2Text,
+                 In(x + 110.0f, 110.0f, 210.0f, kRow), "MODE 2", Bind(controls, &GC::OnModeClick2));
     ChoiceButton(scene, page, "ButtonBottomPosition", options::kBottomText,
-                 In(x - 125.0f, 10.0f, 230, kRow), "Bottom",
+                 In(x - 110.0f, 10.0f, 210.0f, kRow), "Bottom",
                  Bind(controls, &GC::OnClickControllerBottom));
     ChoiceButton(scene, page, "ButtonMiddlePosition", options::kMiddleText,
-                 In(x + 125.0f, 10.0f, 230, kRow), "Middle",
+                 In(x + 110.0f, 10.0f, 210.0f, kRow), "Middle",
                  Bind(controls, &GC::OnClickControllerMiddle));
     // The sticks' pictures: the sim knobs that follow the finger, or the fixed arcade pads.
-    IconButton(scene, page, "ButtonControlImage", In(x - 190.0f, -90.0f, 100.0f, kRow), "stick_pad",
+    IconButton(scene, page, "ButtonControlImage", In(x - 165.0f, -90.0f, 100.0f, kRow), "stick_pad",
                Bind(controls, &GC::OnClickControl));
     engine::WidgetStyle style;
     style.fontSize = 30;
     // The input type takes effect at once: its handler re-lays the sticks and stores it.
     engine::Dropdown& input = engine::CreateDropdown(scene, page, options::kInputDropdown.name,
-                                                     In(x + 60.0f, -90.0f, 360.0f, kRow),
+                                                     In(x + 55.0f, -90.0f, 320.0f, kRow),
                                                      {"Touch", "Controller", "Keyboard"}, style);
     const engine::Ref<controls::SetOptionInput> apply =
         &input.Object().AddComponent<controls::SetOptionInput>();
@@ -137,7 +139,7 @@ void ControllerColumn(engine::Scene& scene, GameObject& page, const Controls& co
         if (auto* a = apply.Get()) a->ValueChange();
     };
     engine::Button& calibrate =
-        engine::CreateButton(scene, page, options::kCalibrateButton, In(x, -200.0f, 480.0f, kRow),
+        engine::CreateButton(scene, page, options::kCalibrateButton, In(x, -200.0f, 430.0f, kRow),
                              "", Bind(controls, &GC::OnCalibrateClick));
     Label(scene, calibrate.Object(), options::kCalibrateText, RectDef::Fill(10.0f),
           "Calibrate controller");
@@ -164,23 +166,23 @@ void GraphicsPage(engine::Scene& scene, GameObject& page) {
         const float y = 160.0f - 86.0f * static_cast<float>(i);
         GameObject& toggle =
             engine::CreateToggle(scene, page, options::kToggles[i].name,
-                                 In(kLeftColumn, y, 460.0f, 72.0f), captions[i], false, style)
+                                 In(kLeftColumn, y, 420.0f, 72.0f), captions[i], false, style)
                 .Object();
         // The whole row takes the thumb, not only the box and the caption.
         toggle.AddComponent<engine::Image>("", engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
         kEffectControls[i](toggle);
     }
-    Label(scene, page, "QualityHeaderText", In(kRightColumn, 150.0f, 420.0f, 50.0f), "Quality", 32,
+    Label(scene, page, "QualityHeaderText", In(kRightColumn, 150.0f, 400.0f, 50.0f), "Quality", 32,
           TextAnchor::MiddleCenter, kDimText);
     engine::CreateDropdown(
-        scene, page, options::kQualityDropdown.name, In(kRightColumn, 80.0f, 420.0f, kRow),
+        scene, page, options::kQualityDropdown.name, In(kRightColumn, 80.0f, 400.0f, kRow),
         {"Fastest", "Fast", "Simple", "Good", "Beautiful", "Fantastic", "Custom"}, style)
         .Object()
         .AddComponent<quality::SetOptionQualityGameplay>();
-    Label(scene, page, "DetailsHeaderText", In(kRightColumn, -30.0f, 420.0f, 50.0f), "Details", 32,
+    Label(scene, page, "DetailsHeaderText", In(kRightColumn, -30.0f, 400.0f, 50.0f), "Details", 32,
           TextAnchor::MiddleCenter, kDimText);
     engine::CreateDropdown(scene, page, options::kDetailDropdown.name,
-                           In(kRightColumn, -100.0f, 420.0f, kRow),
+                           In(kRightColumn, -100.0f, 400.0f, kRow),
                            {"Very low", "Low", "Medium", "High"}, style)
         .Object()
         .AddComponent<quality::SetOptionDetail>();
@@ -202,16 +204,16 @@ void BuildOptionsPanel(engine::Scene& scene, const Controls& controls) {
     engine::CreateImage(scene, canvas.Object(), "DimDroneProperties", RectDef::Fill(), "",
                         {0.0f, 0.0f, 0.0f, 0.55f});
     GameObject& panel = Backdrop(scene, canvas.Object(), "PanelDroneProperties",
-                                 In(0.0f, 0.0f, 1160.0f, 660.0f), kOpaqueBackdrop)
+                                 In(0.0f, 0.0f, kPanelWidth, 660.0f), kOpaqueBackdrop)
                             .Object();
 
     ChoiceButton(scene, panel, "ButtonControls", options::kControlsTitle,
-                 In(-400.0f, 265.0f, 280.0f, kRow), "Controls",
+                 In(-335.0f, 265.0f, 230.0f, kRow), "Controls",
                  Bind(controls, &GC::OnClickControls));
     ChoiceButton(scene, panel, "ButtonGraphics", options::kGraphicsTitle,
-                 In(-100.0f, 265.0f, 280.0f, kRow), "Graphics",
+                 In(-85.0f, 265.0f, 230.0f, kRow), "Graphics",
                  Bind(controls, &GC::OnClickGraphics));
-    IconButton(scene, panel, "ButtonCloseProperties", In(510.0f, 265.0f, kThumb, kThumb), "check",
+    IconButton(scene, panel, "ButtonCloseProperties", In(400.0f, 265.0f, kThumb, kThumb), "check",
                Bind(controls, &GC::OnClickCancelProperties), kHighlight);
 
     GameObject& controlsPage = Page(scene, panel, options::kControlsPage);
