@@ -63,16 +63,18 @@ TEST_F(StickChoices, ThePictureButtonFlipsSimAndArcade) {
 
 TEST_F(StickChoices, TheModeButtonsSetTheSticksModeAndColourTheirTexts) {
     const struct {
-        void (GameplayControls::*press)();
         int mode;
         const char *on, *off, *label;
     } cases[] = {
-        {&GameplayControls::OnModeClick2, 2, options::kMode2Text, options::kMode1Text, "MODE 2"},
-        {&GameplayControls::OnModeClick1, 1, options::kMode1Text, options::kMode2Text, "MODE 1"},
-        {&GameplayControls::OnModeClick2, 2, options::kMode2Text, options::kMode1Text, "MODE 2"},
+        {2, options::kMode2Text, options::kMode1Text, "MODE 2"},
+        {1, options::kMode1Text, options::kMode2Text, "MODE 1"},
+        {2, options::kMode2Text, options::kMode1Text, "MODE 2"},
     };
     for (const auto& c : cases) {
-        (gameplay->*c.press)();
+        if (c.mode == 1)
+            gameplay->OnModeClick1();
+        else
+            gameplay->OnModeClick2();
         EXPECT_EQ(store->GetInt(keys::kMode), c.mode);
         EXPECT_EQ(controls->controlsMode, c.mode);
         EXPECT_EQ(Label("ModeText").GetText(), c.label);
@@ -85,16 +87,19 @@ TEST_F(StickChoices, ThePositionButtonsReLayTheSticksAtOnce) {
     const float middleY = Rect("ControlBorderLeft").Position().y;
     const float middleOffset = controls->heightOffset;
     const struct {
-        void (GameplayControls::*press)();
         int stored;
         const char *on, *off;
     } cases[] = {
-        {&GameplayControls::OnClickControllerBottom, 1, options::kBottomText, options::kMiddleText},
-        {&GameplayControls::OnClickControllerMiddle, 0, options::kMiddleText, options::kBottomText},
-        {&GameplayControls::OnClickControllerBottom, 1, options::kBottomText, options::kMiddleText},
+        {1, options::kBottomText, options::kMiddleText},
+        {0, options::kMiddleText, options::kBottomText},
+        {1, options::kBottomText, options::kMiddleText},
     };
     for (const auto& c : cases) {
-        (gameplay->*c.press)();  // no frame in between: the layout follows the press
+        // No frame in between: the layout follows the press.
+        if (c.stored == 1)
+            gameplay->OnClickControllerBottom();
+        else
+            gameplay->OnClickControllerMiddle();
         const bool bottom = c.stored == 1;
         EXPECT_EQ(store->GetInt(keys::kControllerBottom), c.stored);
         for (const char* name : {"ControlLeft", "ControlBorderLeft", "ControlerLeft2",
