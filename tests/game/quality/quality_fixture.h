@@ -72,7 +72,7 @@ struct QualityScene {
         mainVolume = &scene.CreateObject("MainCamera").AddComponent<engine::PostProcessVolume>();
         cam2Volume = &scene.CreateObject("Cam2").AddComponent<engine::PostProcessVolume>();
         Add("baum ld2 mobile", "egle", {100.0f, -55.0f, 100.0f});
-        for (int tier : {2, 3, 1, 3, 2, 1}) {
+        for (int tier : {3, 2, 1, 3, 2, 1}) {
             ++trees;
             Add("Spruce" + std::to_string(trees) + "_Detal" + std::to_string(tier), "egle",
                 {10.0f * static_cast<float>(trees), 5.0f, 0.0f});

@@ -24,7 +24,7 @@ struct DetailCase {
 };
 
 TEST(Detail, EachLevelSwitchesItsColumn) {
-    const Names allTrees{"baum ld2 mobile", "Spruce1_Detal2", "Spruce2_Detal3", "Spruce3_Detal1",
+    const Names allTrees{"baum ld2 mobile", "Spruce1_Detal3", "Spruce2_Detal2", "Spruce3_Detal1",
                          "Spruce4_Detal3",  "Spruce5_Detal2", "Spruce6_Detal1"};
     const DetailCase cases[] = {
         {0, false, 300.0f, {}, {}, false, true, false},
@@ -39,7 +39,7 @@ TEST(Detail, EachLevelSwitchesItsColumn) {
         {2,
          true,
          700.0f,
-         {"Spruce1_Detal2", "Spruce3_Detal1", "Spruce5_Detal2", "Spruce6_Detal1"},
+         {"Spruce2_Detal2", "Spruce3_Detal1", "Spruce5_Detal2", "Spruce6_Detal1"},
          {"Corn1_Detal1"},
          false,
          true,
@@ -204,7 +204,7 @@ TEST(Trees, EachTieredTreeBecomesALowerCopyOfTheTemplateNamedByItsOrderAndTier) 
     q.Quality().ReplaceEgles();
     q.scene.EndFrame();
 
-    const Names expected{"new_egle1_Detal2", "new_egle2_Detal3", "new_egle3_Detal1",
+    const Names expected{"new_egle1_Detal3", "new_egle2_Detal2", "new_egle3_Detal1",
                          "new_egle4_Detal3", "new_egle5_Detal2", "new_egle6_Detal1"};
     for (std::size_t c = 0; c < expected.size(); ++c) {
         const engine::GameObject* copy = q.scene.Find(expected[c]);
@@ -219,7 +219,7 @@ TEST(Trees, EachTieredTreeBecomesALowerCopyOfTheTemplateNamedByItsOrderAndTier) 
         EXPECT_GE(forward.x, -1e-5f);
         EXPECT_GE(forward.z, -1e-5f);
     }
-    EXPECT_EQ(q.scene.Find("Spruce1_Detal2"), nullptr) << "the old trees are gone";
+    EXPECT_EQ(q.scene.Find("Spruce1_Detal3"), nullptr) << "the old trees are gone";
     EXPECT_EQ(q.scene.Find("baum ld2 mobile"), model) << "the template stays";
     EXPECT_EQ(q.scene.FindAllWithTag("egle").size(), 7u);
 
@@ -234,7 +234,7 @@ TEST(Trees, WithoutTheTemplateNoTreeIsReplaced) {
     q.scene.EndFrame();
     q.Quality().ReplaceEgles();
     q.scene.EndFrame();
-    EXPECT_NE(q.scene.Find("Spruce1_Detal2"), nullptr);
+    EXPECT_NE(q.scene.Find("Spruce1_Detal3"), nullptr);
     EXPECT_EQ(q.scene.FindAllWithTag("egle").size(), 6u);
 }
 
