@@ -13,13 +13,16 @@ const Transform* Transform::ParentTransform() const {
 
 std::uint32_t Transform::Version() const {
     std::uint32_t sum = 0;
-    for (const Transform* t = this; t; t = t->ParentTransform()) sum += t->version_;
+    for (const Transform* t = this; t; t = t->ParentTransform())
+        sum += t->version_;
     return sum;
 }
 
 // --- Local -------------------------------------------------------------------------------------
 
-Vec3 Transform::LocalEulerAngles() const { return engine::EulerAngles(localRotation_); }
+Vec3 Transform::LocalEulerAngles() const {
+    return engine::EulerAngles(localRotation_);
+}
 
 void Transform::SetLocalPosition(const Vec3& position) {
     localPosition_ = position;
@@ -36,7 +39,9 @@ void Transform::SetLocalScale(const Vec3& scale) {
     Touch();
 }
 
-void Transform::SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(Euler(degrees)); }
+void Transform::SetLocalEulerAngles(const Vec3& degrees) {
+    SetLocalRotation(Euler(degrees));
+}
 
 // --- World -------------------------------------------------------------------------------------
 
@@ -57,7 +62,9 @@ Quat Transform::Rotation() const {
     return parent ? glm::normalize(parent->Rotation() * localRotation_) : localRotation_;
 }
 
-Vec3 Transform::EulerAngles() const { return engine::EulerAngles(Rotation()); }
+Vec3 Transform::EulerAngles() const {
+    return engine::EulerAngles(Rotation());
+}
 
 Vec3 Transform::LossyScale() const {
     const Transform* parent = ParentTransform();
@@ -75,16 +82,24 @@ void Transform::SetRotation(const Quat& rotation) {
     SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
 }
 
-void Transform::SetEulerAngles(const Vec3& degrees) { SetRotation(Euler(degrees)); }
+void Transform::SetEulerAngles(const Vec3& degrees) {
+    SetRotation(Euler(degrees));
+}
 
 void Transform::SetPositionAndRotation(const Vec3& position, const Quat& rotation) {
     SetPosition(position);
     SetRotation(rotation);
 }
 
-Vec3 Transform::Forward() const { return Rotation() * kForward; }
-Vec3 Transform::Right() const { return Rotation() * kRight; }
-Vec3 Transform::Up() const { return Rotation() * kUp; }
+Vec3 Transform::Forward() const {
+    return Rotation() * kForward;
+}
+Vec3 Transform::Right() const {
+    return Rotation() * kRight;
+}
+Vec3 Transform::Up() const {
+    return Rotation() * kUp;
+}
 
 // --- Moving ------------------------------------------------------------------------------------
 

@@ -52,7 +52,7 @@ struct DamageCase {
 };
 
 class SettingsDamage : public ::testing::TestWithParam<DamageCase> {
-  protected:
+protected:
     TempDir dir_;
     fs::path file_ = dir_ / "settings.db";
 };

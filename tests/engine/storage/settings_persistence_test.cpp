@@ -20,7 +20,7 @@ using velkor_test::LogCapture;
 using velkor_test::TempDir;
 
 class SettingsPersistence : public ::testing::Test {
-  protected:
+protected:
     std::unique_ptr<SettingsStore> Open() { return SettingsStore::Open(file_); }
 
     TempDir dir_;
@@ -116,7 +116,7 @@ TEST(SettingsInMemory, HasNoFileAndIgnoresSaveAndClose) {
 
 // Sets or unsets an environment variable for one scope.
 class EnvVar {
-  public:
+public:
     EnvVar(const char* name, std::optional<std::string> value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
         if (value) {
@@ -135,7 +135,7 @@ class EnvVar {
     EnvVar(const EnvVar&) = delete;
     EnvVar& operator=(const EnvVar&) = delete;
 
-  private:
+private:
     const char* name_;
     std::optional<std::string> old_;
 };

@@ -24,7 +24,7 @@ using velkor_test::TempDir;
 enum class Backend { Memory, FileReopened };
 
 class SettingsValues : public ::testing::TestWithParam<Backend> {
-  protected:
+protected:
     SettingsValues() { store_ = Fresh(); }
 
     std::unique_ptr<SettingsStore> Fresh() {

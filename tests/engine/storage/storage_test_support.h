@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempDir {
-  public:
+public:
     TempDir() {
         static std::atomic<int> counter{0};
         path_ = fs::temp_directory_path() /
@@ -37,7 +37,7 @@ class TempDir {
     const fs::path& Path() const { return path_; }
     fs::path operator/(const fs::path& name) const { return path_ / name; }
 
-  private:
+private:
     fs::path path_;
 };
 
@@ -48,7 +48,7 @@ struct LogLine {
 
 // Collects log lines while it lives, instead of printing them.
 class LogCapture {
-  public:
+public:
     LogCapture() {
         engine::SetLogSink([this](engine::LogLevel level, std::string_view text) {
             lines_.push_back({level, std::string(text)});
@@ -68,7 +68,7 @@ class LogCapture {
         return count;
     }
 
-  private:
+private:
     std::vector<LogLine> lines_;
 };
 

@@ -83,7 +83,7 @@ constexpr std::string_view kPropertyFamilies[5] = {
 };
 
 class StoreInitialisation : public testing::Test {
-  protected:
+protected:
     void ExpectEnsuredValues() const {
         for (const IntValue& v : kEnsuredInts)
             EXPECT_EQ(store->GetInt(v.key), v.value) << v.key;

@@ -52,7 +52,8 @@ TEST_F(ControlsTest, AnOddStoredCameraMakesTheButtonDoNothing) {
 TEST_F(ControlsTest, PauseHoldsTheDroneAndNoResumesTheFlightView) {
     // In flight, after the start countdown (a pause during the countdown keeps the drone held
     // until "GO!", which the session's own tests cover).
-    for (int frame = 0; frame < 600 && drone().countTo3; ++frame) stage.Frames(1);
+    for (int frame = 0; frame < 600 && drone().countTo3; ++frame)
+        stage.Frames(1);
     ASSERT_FALSE(drone().countTo3);
     drone().SetActiveCamera(6);
     controls().OnPauseClick();
