@@ -11,29 +11,22 @@
 namespace engine {
 namespace {
 
-struct Gathering {
-    std::vector<AudioSource*>* sources;
-    const AudioListener* listener = nullptr;
-};
-
-// Every source, switched on or not (a switched-off one must be stopped), and the listener.
-void Visit(Gathering& g, GameObject& object) {
-    const bool on = object.ActiveInHierarchy() && !object.IsDestroyPending();
-    for (const auto& component : object.Components()) {
-        if (auto* source = dynamic_cast<AudioSource*>(component.get())) {
-            g.sources->push_back(source);
-        } else if (on && component->Enabled()) {
-            if (const auto* listener = dynamic_cast<const AudioListener*>(component.get()))
-                if (!g.listener || listener->Id() < g.listener->Id()) g.listener = listener;
-        }
+// The earliest added enabled listener on an active object that is not being destroyed.
+const AudioListener* ListenerOf(const Scene& scene) {
+    const ComponentList<AudioListener> listeners = scene.ComponentsOfType<AudioListener>();
+    const AudioListener* chosen = nullptr;
+    for (std::size_t i = 0; i < listeners.Size(); ++i) {
+        const AudioListener& l = listeners[i];
+        if (!l.Enabled() || !l.Object().ActiveInHierarchy() || l.Object().IsDestroyPending())
+            continue;
+        if (!chosen || l.Id() < chosen->Id()) chosen = &l;
     }
+    return chosen;
 }
 
 }  // namespace
 
-SoundSystem::SoundSystem() {
-    sources_.reserve(64);
-}
+SoundSystem::SoundSystem() = default;
 
 void SoundSystem::SetVolume(float volume) {
     volume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
@@ -49,21 +42,17 @@ int SoundSystem::VoicesInUse() const {
 void SoundSystem::Update(Scene& scene, float seconds) {
     if (!(seconds >= 0.0f)) seconds = 0.0f;  // a bad clock must not run sounds backwards
     ++sync_;
-    sources_.clear();
-    Gathering g{&sources_};
-    Gathering* state = &g;  // one pointer: the visitor fits std::function without allocating
-    scene.ForEachObject([state](GameObject& object) { Visit(*state, object); });
-
     ListenerState listener;
-    if (g.listener) {
-        const Transform& t = g.listener->GetTransform();
+    if (const AudioListener* heard = ListenerOf(scene)) {
+        const Transform& t = heard->GetTransform();
         listener = {true, t.Position(), t.Forward(), t.Up()};
     }
     PlaceListener(listener);
 
-    for (AudioSource* source : sources_)
-        SyncSource(*source, seconds, listener);
-    sources_.clear();  // no pointer outlives the frame
+    // Every source, switched on or not (a switched-off one must be stopped), in scene order.
+    const ComponentList<AudioSource> sources = scene.ComponentsOfType<AudioSource>();
+    for (std::size_t i = 0; i < sources.Size(); ++i)
+        SyncSource(sources[i], seconds, listener);
 
     for (int v = 0; v < kVoices; ++v) {
         if (voices_[v].owner != 0 && voices_[v].lastSync != sync_) {

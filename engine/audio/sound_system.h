@@ -93,7 +93,6 @@ private:
     float volume_ = 1.0f;
     std::uint64_t sync_ = 0;
     std::array<Voice, kVoices> voices_{};
-    std::vector<AudioSource*> sources_;  // this frame's, storage kept between frames
     bool saidStarved_ = false;
     bool saidNoListener_ = false;
 };

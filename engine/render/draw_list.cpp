@@ -11,38 +11,52 @@
 namespace engine {
 namespace {
 
-struct Gathering {
-    FrameDraws* frame;
-    float particleScale = 1.0f;
-    const Camera* camera = nullptr;
-    const RenderSettings* settings = nullptr;
-};
+// Drawn, listened to or looked through: enabled, on an active object that is not being destroyed.
+bool On(const Component& component) {
+    return component.Enabled() && component.Object().ActiveInHierarchy() &&
+           !component.Object().IsDestroyPending();
+}
 
-void Visit(Gathering& g, GameObject& object) {
-    if (!object.ActiveInHierarchy() || object.IsDestroyPending()) return;
-    for (const auto& component : object.Components()) {
-        if (!component->Enabled()) continue;
-        if (auto* particles = dynamic_cast<ParticleSystem*>(component.get())) {
-            particles->SetEmissionScale(g.particleScale);
-            if (particles->AliveCount() > 0) g.frame->particles.push_back(particles);
-        } else if (const auto* line = dynamic_cast<const LineRenderer*>(component.get())) {
-            if (line->points.size() >= 2 && line->width > 0.0f) g.frame->lines.push_back(line);
-        } else if (const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get())) {
-            if (!renderer->mesh || renderer->mesh->indices.empty()) continue;
-            DrawItem item;
-            item.renderer = renderer;
-            item.mesh = renderer->mesh.get();
-            item.model = object.GetTransform().LocalToWorld();
-            item.tint = renderer->Tint();
-            item.glossiness = renderer->material ? renderer->material->glossiness : 0.0f;
-            g.frame->items.push_back(item);
-        } else if (const auto* camera = dynamic_cast<const Camera*>(component.get())) {
-            if (!g.camera || camera->depth > g.camera->depth ||
-                (camera->depth == g.camera->depth && camera->Id() < g.camera->Id()))
-                g.camera = camera;
-        } else if (const auto* settings = dynamic_cast<const RenderSettings*>(component.get())) {
-            if (!g.settings || settings->Id() < g.settings->Id()) g.settings = settings;
-        }
+// The scene's lists in scene order, so particles and lines keep it; the camera and the settings
+// are chosen by id (the earliest added wins a tie), whatever order they come in.
+void Gather(const Scene& scene, FrameDraws& frame, float particleScale, const Camera*& camera,
+            const RenderSettings*& settings) {
+    const ComponentList<ParticleSystem> particles = scene.ComponentsOfType<ParticleSystem>();
+    for (std::size_t i = 0; i < particles.Size(); ++i) {
+        ParticleSystem& system = particles[i];
+        if (!On(system)) continue;
+        system.SetEmissionScale(particleScale);
+        if (system.AliveCount() > 0) frame.particles.push_back(&system);
+    }
+    const ComponentList<LineRenderer> lines = scene.ComponentsOfType<LineRenderer>();
+    for (std::size_t i = 0; i < lines.Size(); ++i) {
+        const LineRenderer& line = lines[i];
+        if (On(line) && line.points.size() >= 2 && line.width > 0.0f) frame.lines.push_back(&line);
+    }
+    const ComponentList<MeshRenderer> renderers = scene.ComponentsOfType<MeshRenderer>();
+    for (std::size_t i = 0; i < renderers.Size(); ++i) {
+        const MeshRenderer& renderer = renderers[i];
+        if (!On(renderer) || !renderer.mesh || renderer.mesh->indices.empty()) continue;
+        DrawItem item;
+        item.renderer = &renderer;
+        item.mesh = renderer.mesh.get();
+        item.model = renderer.GetTransform().LocalToWorld();
+        item.tint = renderer.Tint();
+        item.glossiness = renderer.material ? renderer.material->glossiness : 0.0f;
+        frame.items.push_back(item);
+    }
+    const ComponentList<Camera> cameras = scene.ComponentsOfType<Camera>();
+    for (std::size_t i = 0; i < cameras.Size(); ++i) {
+        const Camera& c = cameras[i];
+        if (!On(c)) continue;
+        if (!camera || c.depth > camera->depth ||
+            (c.depth == camera->depth && c.Id() < camera->Id()))
+            camera = &c;
+    }
+    const ComponentList<RenderSettings> allSettings = scene.ComponentsOfType<RenderSettings>();
+    for (std::size_t i = 0; i < allSettings.Size(); ++i) {
+        const RenderSettings& s = allSettings[i];
+        if (On(s) && (!settings || s.Id() < settings->Id())) settings = &s;
     }
 }
 
@@ -99,25 +113,25 @@ void GatherFrame(const Scene& scene, int width, int height, FrameDraws& frame,
     frame.width = width;
     frame.height = height;
     frame.quality = quality;
-    Gathering g{&frame, quality.particleScale};
-    Gathering* state = &g;  // one pointer: the visitor fits std::function without allocating
-    scene.ForEachObject([state](GameObject& object) { Visit(*state, object); });
+    const Camera* camera = nullptr;
+    const RenderSettings* settings = nullptr;
+    Gather(scene, frame, quality.particleScale, camera, settings);
 
-    frame.camera = g.camera;
-    frame.settings = g.settings ? g.settings->settings : SceneSettings{};
-    frame.postProcess = g.camera ? ProfileOf(*g.camera) : PostProcessProfile{};
-    if (!g.camera || width <= 0 || height <= 0) {
+    frame.camera = camera;
+    frame.settings = settings ? settings->settings : SceneSettings{};
+    frame.postProcess = camera ? ProfileOf(*camera) : PostProcessProfile{};
+    if (!camera || width <= 0 || height <= 0) {
         frame.items.clear();
         frame.particles.clear();
         frame.lines.clear();
         return;
     }
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
-    frame.view = g.camera->ViewMatrix();
-    frame.projection = g.camera->ProjectionMatrix(aspect, quality.drawDistanceScale);
-    frame.farClip = g.camera->FarClipDrawn(quality.drawDistanceScale);
+    frame.view = camera->ViewMatrix();
+    frame.projection = camera->ProjectionMatrix(aspect, quality.drawDistanceScale);
+    frame.farClip = camera->FarClipDrawn(quality.drawDistanceScale);
     frame.viewProjection = frame.projection * frame.view;
-    frame.cameraPosition = g.camera->GetTransform().Position();
+    frame.cameraPosition = camera->GetTransform().Position();
 
     const std::array<Vec4, 6> planes = FrustumPlanes(frame.viewProjection);
     std::erase_if(frame.items, [&](const DrawItem& item) { return Outside(planes, item); });

@@ -56,6 +56,40 @@ struct Scene::StepList {
     std::vector<Component*> components;
 };
 
+// The components of each type a system asked for, in scene order (see component_list.h).
+struct Scene::TypeLists {
+    struct List {
+        const ComponentKind* kind;
+        std::vector<Component*> components;
+    };
+    std::vector<std::unique_ptr<List>> lists;  // by pointer: a view holds its list's address
+
+    // Objects by creation, then each object's components by attachment (ids grow with it).
+    static bool InSceneOrder(const Component* a, const Component* b) {
+        if (a->object_ != b->object_) return a->object_->serial_ < b->object_->serial_;
+        return a->id_ < b->id_;
+    }
+    // A new component usually belongs to the newest object, so it mostly goes at the end.
+    void Add(Component& component) {
+        for (const auto& list : lists) {
+            if (!list->kind->matches(component)) continue;
+            auto& components = list->components;
+            components.insert(
+                std::upper_bound(components.begin(), components.end(), &component, InSceneOrder),
+                &component);
+        }
+    }
+    template <class Gone>
+    void RemoveIf(Gone gone) {
+        for (const auto& list : lists)
+            std::erase_if(list->components, gone);
+    }
+    void ClearAll() {
+        for (const auto& list : lists)
+            list->components.clear();
+    }
+};
+
 // --- Construction ------------------------------------------------------------------------------
 
 Scene::Scene(Services& services)
@@ -64,7 +98,8 @@ Scene::Scene(Services& services)
       tags_(std::make_unique<NameIndex>()),
       physicsSteppers_(std::make_unique<StepList>()),
       updaters_(std::make_unique<StepList>()),
-      lateUpdaters_(std::make_unique<StepList>()) {}
+      lateUpdaters_(std::make_unique<StepList>()),
+      typeLists_(std::make_unique<TypeLists>()) {}
 
 Scene::~Scene() {
     Clear();
@@ -205,6 +240,21 @@ void Scene::ForEachObject(const std::function<void(GameObject&)>& visit) const {
         if (slot.object) visit(*slot.object);
 }
 
+const std::vector<Component*>& Scene::ListOf(const ComponentKind& kind) const {
+    for (const auto& list : typeLists_->lists)
+        if (list->kind == &kind) return list->components;
+    // The first ask for this type: start its list from every object the scene holds.
+    auto list = std::make_unique<TypeLists::List>();
+    list->kind = &kind;
+    for (const Slot& slot : slots_)
+        if (slot.object)
+            for (const auto& component : slot.object->components_)
+                if (kind.matches(*component)) list->components.push_back(component.get());
+    std::sort(list->components.begin(), list->components.end(), TypeLists::InSceneOrder);
+    typeLists_->lists.push_back(std::move(list));
+    return typeLists_->lists.back()->components;
+}
+
 void Scene::OnRenamed(GameObject& object, std::string_view oldName) {
     names_->Remove(oldName, &object);
     names_->Add(object.name_, &object);
@@ -222,6 +272,7 @@ void Scene::OnComponentAttached(Component& component, std::uint8_t steps) {
     if (steps & GameObject::kPhysicsStep) physicsSteppers_->components.push_back(&component);
     if (steps & GameObject::kUpdate) updaters_->components.push_back(&component);
     if (steps & GameObject::kLateUpdate) lateUpdaters_->components.push_back(&component);
+    typeLists_->Add(component);
     pendingSetUps_.push_back(&component);
     setUpsMayBeDue_ = true;
 }
@@ -341,6 +392,7 @@ void Scene::EndFrame() {
         std::erase_if(updaters_->components, gone);
         std::erase_if(lateUpdaters_->components, gone);
         std::erase_if(pendingSetUps_, gone);
+        typeLists_->RemoveIf(gone);
         // A root under a parent that is also dying is released with that parent; decide which
         // roots are topmost before anything is freed.
         std::erase_if(dying, [](GameObject* root) {
@@ -407,6 +459,7 @@ void Scene::Clear() {
     physicsSteppers_->components.clear();
     updaters_->components.clear();
     lateUpdaters_->components.clear();
+    typeLists_->ClearAll();
     pendingSetUps_.clear();
     pendingDestroys_.clear();
     setUpsMayBeDue_ = false;

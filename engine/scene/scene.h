@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/component_list.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/scene_observer.h"
@@ -63,6 +64,14 @@ public:
     // Every object of the scene, active or not (for scene-wide sweeps such as a detail change).
     void ForEachObject(const std::function<void(GameObject&)>& visit) const;
 
+    // --- Components by type (see component_list.h) ---------------------------------------------
+    // Every T on the scene's objects, active or not, in scene order. The first call for a type
+    // starts its list (and allocates); later calls only find it, whatever the scene's size.
+    template <class T>
+    ComponentList<T> ComponentsOfType() const {
+        return ComponentList<T>(ListOf(ComponentKind::Of<T>()));
+    }
+
     // --- Loading -----------------------------------------------------------------------------
     void SetBuilders(std::unordered_map<int, SceneBuilder> builders);
     bool HasBuilder(int index) const;
@@ -98,6 +107,7 @@ private:
     };
     struct NameIndex;
     struct StepList;
+    struct TypeLists;
 
     GameObject& NewObject(std::string_view name, GameObject* parent);
     GameObject& CloneTree(const GameObject& original, GameObject* parent);
@@ -107,6 +117,7 @@ private:
     void MarkDestroy(GameObject& object);
     void ReleaseObject(GameObject& object);
     void Clear();
+    const std::vector<Component*>& ListOf(const ComponentKind& kind) const;
     void RunStep(StepList& list, void (Component::*step)());
 
     Services& services_;
@@ -120,6 +131,8 @@ private:
     std::unique_ptr<StepList> physicsSteppers_;
     std::unique_ptr<StepList> updaters_;
     std::unique_ptr<StepList> lateUpdaters_;
+    // A cache of what the objects hold, so a const scene may start a type's list.
+    mutable std::unique_ptr<TypeLists> typeLists_;
     std::vector<Component*> pendingSetUps_;  // waiting for an active object or an enable
     std::vector<Component*> setUpBatch_;
     bool setUpsMayBeDue_ = false;  // something was added, enabled or activated since the last pass
