@@ -2,6 +2,7 @@
 
 #include "content/calibration_panel.h"
 #include "content/completion_panel.h"
+#include "content/gameplay_translate_wiring.h"
 #include "content/options_panel.h"
 #include "content/panel_style.h"
 #include "engine/ui/widgets.h"
@@ -96,6 +97,7 @@ void BuildGameplayPanels(engine::Scene& scene) {
     if (engine::GameObject* pause = scene.Find("CanvasPause")) PausePanel(scene, *pause, bound);
     BuildOptionsPanel(scene, bound);
     BuildCalibrationPanel(scene);
+    AddGameplayTranslate(scene);
 }
 
 }  // namespace velkor::content

@@ -27,9 +27,9 @@
 
 namespace velkor::controls {
 
-// The calibration's prompts. They are English in every language; the gameplay scene's
-// translation component (GameplayTranslate on "GameManager") is their owner and will hand them
-// over at its set-up once it exists. Until then these defaults are what the player reads.
+// The calibration's prompts. They are English in every language; the gameplay scene's text
+// table (GameplayTranslate on "GameManager") owns them and the scene hands them over when it is
+// built (content/gameplay_translate_wiring.h). A calibration without the table keeps these.
 struct CalibrationPrompts {
     std::string calibrateMessage1Text = "Move left stick to the left(left)";
     std::string calibrateMessage2Text = "Move left stick down(bacward)";
