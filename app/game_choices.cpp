@@ -17,7 +17,7 @@ int SmallNumber(const std::string& text) {
 
 bool IsChoice(const std::string& arg) {
     return arg == "--map" || arg == "--drone" || arg == "--input" || arg == "--track" ||
-           arg == "--mode" || arg == "--quality";
+           arg == "--mode" || arg == "--quality" || arg == "--language";
 }
 
 }  // namespace
@@ -61,6 +61,12 @@ ParsedGameChoices TakeGameChoices(const std::vector<std::string>& arguments) {
                 c.quality = value[0] - '0';
             else
                 parsed.error = "--quality takes a level from 0 to 5, not '" + value + "'";
+        } else if (arg == "--language") {
+            if (IsLanguageCode(value))
+                c.language = value;
+            else
+                parsed.error =
+                    "--language takes en, ru, es, pr, de, fr, it, jp or kr, not '" + value + "'";
         } else if (arg == "--mode") {
             if (value == "race")
                 c.mode = static_cast<int>(GameMode::Race);
@@ -88,7 +94,8 @@ std::string StoreGameChoices(const GameChoices& choices, engine::SettingsStore& 
     // The quality level needs none of the first-run values, and leaves them to whatever scene
     // starts first (a gameplay scene started directly on a new save writes its own).
     if (choices.quality) content::StoreQualityChoice(store, *choices.quality);
-    if (!choices.map && !choices.drone && !choices.inputType && !choices.track) return {};
+    if (!choices.map && !choices.drone && !choices.inputType && !choices.track && !choices.language)
+        return {};
     InitialiseStore(store, systemLanguageName);
     // As in the garage and on the map screen, only an unlocked drone or track can be chosen.
     if (choices.drone && store.GetInt(keys::DroneUnlocked(*choices.drone)) != 1)
@@ -99,6 +106,7 @@ std::string StoreGameChoices(const GameChoices& choices, engine::SettingsStore& 
     if (choices.map) store.SetInt(keys::kCurrentMap, *choices.map);
     if (choices.drone) store.SetInt(keys::kCurrentDrone, *choices.drone);
     if (choices.inputType) store.SetInt(keys::kInputType, *choices.inputType);
+    if (choices.language) store.SetString(keys::kLanguage, *choices.language);
     return {};
 }
 
@@ -111,7 +119,9 @@ const char* GameChoicesHelp() {
            "  --track N           the race track, 1 to 10 (unlocked by finishing the one before)\n"
            "  --mode race|free    start a race or free flight (free flight unless chosen)\n"
            "  --quality N         graphics quality 0 (fastest) to 5 (fantastic); skips the\n"
-           "                      first run's measuring of the device\n";
+           "                      first run's measuring of the device\n"
+           "  --language CODE     the interface language: en, ru, es, pr (Portuguese), de, fr,\n"
+           "                      it, jp (Japanese) or kr (Korean)\n";
 }
 
 }  // namespace velkor

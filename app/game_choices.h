@@ -9,9 +9,11 @@
 //   --quality N                       the graphics quality level, 0 Fastest to 5 Fantastic, as
 //                                     the menu's quality dialog stores it; the first run's
 //                                     calibration is then taken as done
-// All but the mode are stored as the menu would store them, the map, drone, input and track after
-// the store's first-run values; the mode is set again by every visit to the menu, so it stays
-// with the run.
+//   --language CODE                   the interface language, one of the nine codes the
+//                                     menu's language dialog stores (en ru es pr de fr it jp kr)
+// All but the mode are stored as the menu would store them, the map, drone, input, track and
+// language after the store's first-run values; the mode is set again by every visit to the menu,
+// so it stays with the run.
 
 #include <optional>
 #include <string>
@@ -22,12 +24,13 @@
 namespace velkor {
 
 struct GameChoices {
-    std::optional<int> map;        // 1 map A, 0 map B
-    std::optional<int> drone;      // 1 … 10
-    std::optional<int> inputType;  // 0 touch, 1 controller, 2 keyboard
-    std::optional<int> track;      // 1 … 10
-    std::optional<int> mode;       // 0 race, 1 free flight
-    std::optional<int> quality;    // 0 … 5
+    std::optional<int> map;               // 1 map A, 0 map B
+    std::optional<int> drone;             // 1 … 10
+    std::optional<int> inputType;         // 0 touch, 1 controller, 2 keyboard
+    std::optional<int> track;             // 1 … 10
+    std::optional<int> mode;              // 0 race, 1 free flight
+    std::optional<int> quality;           // 0 … 5
+    std::optional<std::string> language;  // "en", "ru", … "kr"
 };
 
 struct ParsedGameChoices {

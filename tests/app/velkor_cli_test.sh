@@ -18,7 +18,8 @@ grep -q -- '--frames' "$data/err" || fail "a bad --frames gave no message"
 
 # The menu's choices from the command line: refused when odd or locked, stored when fine.
 for bad in "--map C" "--drone 0" "--drone 5" "--input mouse" "--drone" "--track 0" "--track 11" \
-    "--track 2" "--mode fly" "--quality 6" "--quality -1" "--quality high" "--quality"; do
+    "--track 2" "--mode fly" "--quality 6" "--quality -1" "--quality high" "--quality" \
+    "--language pt" "--language EN" "--language Russian" "--language"; do
     "$velkor" --headless --frames 1 --data-dir "$data/choices" $bad 2>/dev/null; code=$?
     [ $code -eq 2 ] || fail "'$bad' gave exit code $code"
 done
@@ -31,6 +32,12 @@ stored=$(python3 -c 'import sqlite3,sys; c=sqlite3.connect(sys.argv[1]); print(*
     fail "a race on the first track was refused"
 mode=$(python3 -c 'import sqlite3,sys; c=sqlite3.connect(sys.argv[1]); print(*[r[0] for r in c.execute("select value from settings where key=\"velkor_gameMode\"")])' "$data/race/settings.db")
 [ "$mode" = "0" ] || fail "--mode race stored the game mode as: $mode"
+# A language stored as the menu's dialog would, over the one the first run takes from the system.
+"$velkor" --headless --frames 3 --data-dir "$data/language" --language jp 2>/dev/null ||
+    fail "--language jp was refused"
+language=$(python3 -c 'import sqlite3,sys; c=sqlite3.connect(sys.argv[1]); print(*[r[0] for r in c.execute("select value from settings where key=\"velkor_language\"")])' "$data/language/settings.db")
+[ "$language" = "jp" ] || fail "--language jp stored: $language"
+"$velkor" --help | grep -q -- '--language' || fail "--help does not list --language"
 # A quality level stored as the menu's dialog would, with its detail, and the calibration done.
 "$velkor" --headless --frames 3 --data-dir "$data/quality" --quality 2 2>/dev/null ||
     fail "--quality 2 was refused"
