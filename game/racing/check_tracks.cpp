@@ -5,6 +5,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/services.h"
 
 namespace velkor::racing {
 namespace {
@@ -45,6 +46,8 @@ void CheckTracks::SetUp() {
 // The gates are followed where they stand now; a gate that is gone (another track's, in a race)
 // is left out of its course.
 void CheckTracks::Update() {
+    if (const engine::Input* input = Platform().GetInput(); input && input->KeyWentDown(toggleKey))
+        shown = !shown;
     if (engine::LineRenderer* axis = axis_.Get()) axis->SetEnabled(shown);
     for (std::size_t t = 0; t < courses_.size(); ++t) {
         engine::LineRenderer* line = courses_[t].Get();

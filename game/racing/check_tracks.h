@@ -1,10 +1,11 @@
 #pragma once
 // A development overlay of the tracks: while shown, a blue line runs from each gate to the next
-// on every track, and a red line from the origin along +x for 1000 units. It is off unless a
-// developer switches it on (SetShown), and draws nothing in the game otherwise.
+// on every track, and a red line from the origin along +x for 1000 units. It is off until a
+// developer switches it on (SetShown, or the T key in the game view, which toggles it).
 
 #include <array>
 
+#include "engine/input/input.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
@@ -25,6 +26,7 @@ public:
     int tracksNo = kLastTrack;     // tracks drawn, 1 … tracksNo
     int checkpointNo = kLastGate;  // gates of each track
     bool shown = false;
+    engine::Key toggleKey = engine::Key::T;
 
 private:
     std::array<engine::Ref<engine::LineRenderer>, kLastTrack> courses_{};

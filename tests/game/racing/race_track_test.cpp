@@ -151,6 +151,28 @@ TEST_F(TrackTest, TheTracksOverlayIsOffUntilShownThenFollowsTheGatesThatAreLeft)
     EXPECT_EQ(lines[10]->color, (engine::Color{1.0f, 0.1f, 0.1f, 1.0f}));
 }
 
+// The T key switches the overlay in the game view: each press toggles it once, holding does not.
+TEST_F(TrackTest, TheTKeyTogglesTheTracksOverlay) {
+    engine::Input input;
+    stage.services.SetInput(&input);
+    auto& overlay = stage.scene.CreateObject("Overlay").AddComponent<velkor::racing::CheckTracks>();
+    const auto frameWithT = [&](bool down) {
+        input.BeginFrame();
+        input.SetKey(engine::Key::T, down);
+        stage.Frame();
+    };
+    frameWithT(false);
+    EXPECT_FALSE(overlay.shown);
+    frameWithT(true);
+    EXPECT_TRUE(overlay.shown);
+    frameWithT(true);  // held
+    EXPECT_TRUE(overlay.shown);
+    frameWithT(false);
+    frameWithT(true);
+    EXPECT_FALSE(overlay.shown);
+    stage.services.SetInput(nullptr);
+}
+
 TEST(RotateTowards, TurnsLevelTowardsThePointAllAtOnceAtLongFrames) {
     const Vec3 from{0.0f, 10.0f, 0.0f};
     const Vec3 target{10.0f, 50.0f, 10.0f};  // up and to the right: the turn stays level
