@@ -3,6 +3,10 @@
 // renderer, particle system and line, culled and grouped) from the chase view behind gate 1 of
 // track 1, and the sound sync (the listener and every source) into the null backend.
 //
+// Also the load of each map into a scene whose renderer and sound system have already looked at
+// it (as in the game, where one scene lives for the whole run): every component attached then
+// is checked against the types they look for.
+//
 // Run: bench_frame_scans --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 // Quote the medians of the CPU column; "objects" is the map's object count.
 
@@ -59,6 +63,29 @@ BENCHMARK(BM_SoundSync)
     ->Arg(velkor::content::kMapBScene)
     ->Arg(velkor::content::kMapAScene)
     ->Unit(benchmark::kMicrosecond);
+
+void BM_LoadMapAfterAFrame(benchmark::State& state) {
+    content_bench::MapStage stage;
+    engine::FrameDraws frame;
+    engine::NullSound sound;
+    for (auto _ : state) {
+        state.PauseTiming();
+        stage.Reset();
+        engine::GatherFrame(*stage.scene, content_bench::MapStage::kWidth,
+                            content_bench::MapStage::kHeight, frame);
+        sound.Update(*stage.scene, 1.0f / 60.0f);
+        state.ResumeTiming();
+        stage.Load(static_cast<int>(state.range(0)));
+        stage.scene->RunSetUps();
+        benchmark::DoNotOptimize(stage.scene->ObjectCount());
+    }
+    state.counters["objects"] = static_cast<double>(stage.scene->ObjectCount());
+}
+BENCHMARK(BM_LoadMapAfterAFrame)
+    ->ArgName("scene")
+    ->Arg(velkor::content::kMapBScene)
+    ->Arg(velkor::content::kMapAScene)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

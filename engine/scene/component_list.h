@@ -18,7 +18,8 @@
 
 namespace engine {
 
-// Names one listed type: a unique address per type, and the test of whether a component is one.
+// Names a component type: a unique address per type, and the test of whether a component is
+// one (or of a subclass).
 struct ComponentKind {
     bool (*matches)(const Component&);
 

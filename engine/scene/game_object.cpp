@@ -97,7 +97,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, ComponentTra
     added.tornDown_ = false;
     components_.push_back(std::move(component));
     componentTraits_.push_back(traits);
-    scene_->OnComponentAttached(added, traits.steps);
+    scene_->OnComponentAttached(added, traits.steps, *traits.type);
     return added;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/component_list.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/transform.h"
 
@@ -77,6 +78,7 @@ private:
     struct ComponentTraits {
         std::uint8_t steps = 0;
         Cloner clone = nullptr;
+        const ComponentKind* type = nullptr;  // the component's own type
     };
     template <class T>
     static ComponentTraits TraitsOf();
@@ -102,6 +104,7 @@ template <class T>
 GameObject::ComponentTraits GameObject::TraitsOf() {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
     ComponentTraits traits;
+    traits.type = &ComponentKind::Of<T>();
     if constexpr (!std::is_same_v<decltype(&T::PhysicsStep), void (Component::*)()>)
         traits.steps |= kPhysicsStep;
     if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>)

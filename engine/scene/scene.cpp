@@ -63,6 +63,10 @@ struct Scene::TypeLists {
         std::vector<Component*> components;
     };
     std::vector<std::unique_ptr<List>> lists;  // by pointer: a view holds its list's address
+    // Which lists each component type belongs to, learnt at its first attachment: a map's
+    // thousands of attachments then test each type once, not once per list. Forgotten when a
+    // list starts.
+    std::unordered_map<const ComponentKind*, std::vector<std::size_t>> listsOfType;
 
     // Objects by creation, then each object's components by attachment (ids grow with it).
     static bool InSceneOrder(const Component* a, const Component* b) {
@@ -70,13 +74,20 @@ struct Scene::TypeLists {
         return a->id_ < b->id_;
     }
     // A new component usually belongs to the newest object, so it mostly goes at the end.
-    void Add(Component& component) {
-        for (const auto& list : lists) {
-            if (!list->kind->matches(component)) continue;
-            auto& components = list->components;
-            components.insert(
-                std::upper_bound(components.begin(), components.end(), &component, InSceneOrder),
-                &component);
+    void Add(Component& component, const ComponentKind& type) {
+        if (lists.empty()) return;
+        auto [known, isNew] = listsOfType.try_emplace(&type);
+        if (isNew)
+            for (std::size_t i = 0; i < lists.size(); ++i)
+                if (lists[i]->kind->matches(component)) known->second.push_back(i);
+        for (const std::size_t i : known->second) {
+            auto& components = lists[i]->components;
+            if (components.empty() || InSceneOrder(components.back(), &component))
+                components.push_back(&component);
+            else
+                components.insert(std::upper_bound(components.begin(), components.end(), &component,
+                                                   InSceneOrder),
+                                  &component);
         }
     }
     template <class Gone>
@@ -252,6 +263,7 @@ const std::vector<Component*>& Scene::ListOf(const ComponentKind& kind) const {
                 if (kind.matches(*component)) list->components.push_back(component.get());
     std::sort(list->components.begin(), list->components.end(), TypeLists::InSceneOrder);
     typeLists_->lists.push_back(std::move(list));
+    typeLists_->listsOfType.clear();
     return typeLists_->lists.back()->components;
 }
 
@@ -267,12 +279,13 @@ void Scene::OnRetagged(GameObject& object, std::string_view oldTag) {
 
 // --- Components --------------------------------------------------------------------------------
 
-void Scene::OnComponentAttached(Component& component, std::uint8_t steps) {
+void Scene::OnComponentAttached(Component& component, std::uint8_t steps,
+                                const ComponentKind& type) {
     component.id_ = nextComponentId_++;
     if (steps & GameObject::kPhysicsStep) physicsSteppers_->components.push_back(&component);
     if (steps & GameObject::kUpdate) updaters_->components.push_back(&component);
     if (steps & GameObject::kLateUpdate) lateUpdaters_->components.push_back(&component);
-    typeLists_->Add(component);
+    typeLists_->Add(component, type);
     pendingSetUps_.push_back(&component);
     setUpsMayBeDue_ = true;
 }

@@ -111,7 +111,7 @@ private:
 
     GameObject& NewObject(std::string_view name, GameObject* parent);
     GameObject& CloneTree(const GameObject& original, GameObject* parent);
-    void OnComponentAttached(Component& component, std::uint8_t steps);
+    void OnComponentAttached(Component& component, std::uint8_t steps, const ComponentKind& type);
     void OnRenamed(GameObject& object, std::string_view oldName);
     void OnRetagged(GameObject& object, std::string_view oldTag);
     void MarkDestroy(GameObject& object);

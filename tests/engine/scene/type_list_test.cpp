@@ -158,6 +158,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, TypeList,
                                     (std::get<1>(test.param) ? "_Kept" : "_Started");
                          });
 
+// Lists of several types side by side: a type first attached while only another type's list
+// existed is still listed once its own list starts.
+TEST_F(SceneTest, ListsOfSeveralTypesEachHoldTheirOwn) {
+    const engine::ComponentList<Pinned> pinned = scene.ComponentsOfType<Pinned>();
+    engine::GameObject& a = scene.CreateObject("A");
+    a.AddComponent<Recorder>(log, "a1");
+    const engine::ComponentList<Recorder> recorders = scene.ComponentsOfType<Recorder>();
+    a.AddComponent<Pinned>();
+    a.AddComponent<Recorder>(log, "a2");
+    scene.CreateObject("B").AddComponent<LoudRecorder>(log, "b");
+    EXPECT_THAT(Listed(recorders), ElementsAreArray({"A:a1", "A:a2", "B:b"}));
+    ASSERT_EQ(pinned.Size(), 1u);
+    EXPECT_EQ(&pinned[0].Object(), &a);
+}
+
 // Loading a scene empties every list; the next scene's components are listed afresh.
 TEST_F(SceneTest, LoadingASceneEmptiesTheLists) {
     scene.SetBuilders({
