@@ -11,7 +11,9 @@
 #include "content_fixture.h"
 #include "engine/ui/ui_text.h"
 #include "game/controls/joystick_calibrate.h"
+#include "game/core/shared_types.h"
 #include "game/core/stored_keys.h"
+#include "game/flight/player_manager.h"
 #include "game/gameplay_ui/complete_text_animation.h"
 #include "game/gameplay_ui/complete_text_languages.h"
 #include "game/i18n/gameplay_texts.h"
@@ -80,6 +82,15 @@ TEST_P(GameplayLanguage, ACodeOutsideTheNineShowsEnglishAndIsKept) {
     std::vector<engine::GameObject*> managers;
     map.scene.FindAllNamed("GameManager", managers);
     ASSERT_EQ(managers.size(), 1u);
+}
+
+TEST_P(GameplayLanguage, AnEmptyBatteryShowsTheMessageOfTheLanguage) {
+    LoadIn("es");
+    engine::GameObject* drone = map.scene.FindWithTag("Player");
+    auto* player = drone ? drone->GetComponent<velkor::flight::PlayerManager>() : nullptr;
+    ASSERT_NE(player, nullptr);
+    player->DroneCrash(static_cast<int>(velkor::CrashType::BatteryEmpty), "");
+    EXPECT_EQ(Shown("TextCrash"), "¡Batería descargada! ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, GameplayLanguage,
