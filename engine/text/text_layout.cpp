@@ -8,8 +8,10 @@
 namespace engine {
 namespace {
 
+// Spaces a line may break at (and that a broken line drops). A no-break space is not one of
+// them: it keeps its neighbours on one line (French puts one before "?" and "!").
 bool IsSpace(char32_t c) {
-    return c == ' ' || c == 0x3000 || c == 0x00A0;
+    return c == ' ' || c == 0x3000;
 }
 
 // Scripts written without spaces between words: a line may break between any two of these.

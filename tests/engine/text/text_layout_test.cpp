@@ -64,6 +64,26 @@ TEST(TextLayout, RussianWrapsAtSpacesInsideTheWidth) {
     EXPECT_LE(InkOf(layout).maxX, 300.0f + 2.0f);
 }
 
+// A no-break space joins the words on either side: the line breaks at an ordinary space before
+// them instead, even when the joined pair alone would fit the box.
+TEST(TextLayout, ANoBreakSpaceKeepsItsNeighboursOnOneLine) {
+    REQUIRE_FONTS();
+    engine::TextLayoutDef def;
+    def.pixelSize = 30;
+    def.boxHeight = 200;
+    const std::string joined = "Voulez-vous quitter\u00A0le\u00A0jeu\u00A0?";
+    engine::TextLayoutDef oneLine = def;
+    oneLine.wrap = false;
+    def.boxWidth = LayOut("Voulez-vous quitter le jeu", oneLine).lines.front().width - 1.0f;
+    const engine::TextLayout layout = LayOut(joined, def);
+    ASSERT_EQ(layout.lines.size(), 2u);
+    const auto& second = layout.lines[1];
+    std::u32string tail;
+    for (std::size_t i = second.begin; i < second.end; ++i)
+        tail += layout.items[i].c;
+    EXPECT_EQ(tail, U"quitter\u00A0le\u00A0jeu\u00A0?");
+}
+
 TEST(TextLayout, JapaneseWrapsBetweenCharactersButNotBeforeClosingMarks) {
     REQUIRE_FONTS();
     engine::TextLayoutDef def;
