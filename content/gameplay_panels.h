@@ -7,7 +7,8 @@
 //   "CanvasSuccess"      the completion panel and the rate prompt (completion_panel.h)
 //   "CanvasPause"        "PanelPause" holding "TextQuit", "ButtonQuitNo", "ButtonQuitYes"
 //   "Internal"           GameplayControls (every button's handler)
-//   "GameManager"        GameplayControls, CompleteTextAnimation, ScaleAnimation
+//   "GameManager"        GameplayControls, CompleteTextAnimation, ScaleAnimation, GameplayTranslate
+//                        (the texts of the stored language)
 
 #include "engine/scene/scene.h"
 
