@@ -96,7 +96,9 @@ std::string StoreGameChoices(const GameChoices& choices, engine::SettingsStore& 
     if (choices.quality) content::StoreQualityChoice(store, *choices.quality);
     if (!choices.map && !choices.drone && !choices.inputType && !choices.track && !choices.language)
         return {};
-    InitialiseStore(store, systemLanguageName);
+    // Before the window opens nothing says what the machine has: a new save made here flies
+    // with the keys unless --input says otherwise (a stick takes over where there is no touch).
+    InitialiseStore(store, systemLanguageName, InputDevices{});
     // As in the garage and on the map screen, only an unlocked drone or track can be chosen.
     if (choices.drone && store.GetInt(keys::DroneUnlocked(*choices.drone)) != 1)
         return "drone " + std::to_string(*choices.drone) + " is not unlocked yet";

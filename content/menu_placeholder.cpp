@@ -1,5 +1,7 @@
 #include "content/menu_placeholder.h"
 
+#include "content/store_preparation.h"
+
 #include "engine/app/product.h"
 #include "engine/audio/sound_system.h"
 #include "engine/scene/scene.h"
@@ -21,7 +23,7 @@ void StoreQualityChoice(engine::SettingsStore& store, int level) {
 
 void MenuStandIn::SetUp() {
     engine::SettingsStore& store = Platform().Store();
-    InitialiseStore(store, engine::SystemLanguageName());
+    InitialiseStore(store, engine::SystemLanguageName(), MachineInputDevices(Platform().GetInput()));
     store.SetInt(keys::kGameMode, static_cast<int>(mode));
     const bool calibrated = store.GetInt(keys::kQualityTested) == 1;
     if (engine::SoundSystem* sound = Platform().Sound()) sound->SetVolume(calibrated ? 1.0f : 0.0f);

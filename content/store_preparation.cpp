@@ -8,9 +8,16 @@
 
 namespace velkor::content {
 
+InputDevices MachineInputDevices(const engine::Input* input) {
+    if (!input) return {};
+    return InputDevices{.touchScreen = input->TouchScreenPresent(),
+                        .controller = input->ControllerCount() > 0};
+}
+
 void StorePreparation::SetUp() {
     engine::SettingsStore& store = Platform().Store();
-    if (InitialiseStore(store, engine::SystemLanguageName()))
+    if (InitialiseStore(store, engine::SystemLanguageName(),
+                        MachineInputDevices(Platform().GetInput())))
         store.SetInt(keys::kGameMode, static_cast<int>(GameMode::FreeFlight));
 }
 

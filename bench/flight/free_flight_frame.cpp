@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     options.headless = true;
     engine::Application app(options, engine::SettingsStore::InMemory());
     engine::SettingsStore& store = app.Store();
-    velkor::InitialiseStore(store, "English");
+    velkor::InitialiseStore(store, "English", velkor::InputDevices{});
     store.SetInt(velkor::keys::kGameMode, 1);   // free flight
     store.SetInt(velkor::keys::kInputType, 2);  // the keyboard drives the drone
     store.SetInt(velkor::keys::kQualityTested, 1);

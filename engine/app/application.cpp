@@ -138,6 +138,11 @@ void Application::RunLoopFrame(float seconds) {
     window_->SwapBuffers();
 }
 
+void Application::SetFocused(bool focused) {
+    input_.SetFocused(focused);
+    if (!focused) store_->Save();
+}
+
 PixelSize Application::ScreenSize() const {
     return window_ ? window_->DrawableSize()
                    : PixelSize{options_.screenWidth, options_.screenHeight};

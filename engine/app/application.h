@@ -82,6 +82,11 @@ public:
     // a side outside 1 ... 16384, or when the window keeps another size.
     bool SetScreenSize(PixelSize size);
 
+    // The window gained or lost the player's attention, as the window reports it (another
+    // window took the focus, or it was minimised): the input hears of it, and a loss saves the
+    // store, as going to the background does. For callers that stand in for the window.
+    void SetFocused(bool focused);
+
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const;
     // Makes SIGTERM and SIGINT ask for an orderly quit instead of killing the process.

@@ -4,7 +4,7 @@
 // when it cannot. The table in commands.cpp names each command and the fields it takes.
 //
 //   time and scenes     frames, scene, load, quit                 (scene_commands.cpp)
-//   input               touch, key, axis                          (input_commands.cpp)
+//   input               touch, key, axis, focus                   (input_commands.cpp)
 //   inspection          get, find                                 (inspect_commands.cpp)
 //   the settings store  pref.get, pref.set, pref.save             (pref_commands.cpp)
 //   the screen          screen, resize, screenshot                (screen_commands.cpp)
@@ -58,6 +58,7 @@ void RunQuit(Session&, const Request&, Answer&);
 void RunTouch(Session&, const Request&, Answer&);
 void RunKey(Session&, const Request&, Answer&);
 void RunAxis(Session&, const Request&, Answer&);
+void RunFocus(Session&, const Request&, Answer&);
 void RunGet(Session&, const Request&, Answer&);
 void RunFind(Session&, const Request&, Answer&);
 void RunPrefGet(Session&, const Request&, Answer&);

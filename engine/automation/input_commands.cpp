@@ -71,4 +71,8 @@ void RunAxis(Session& session, const Request& request, Answer&) {
     input.SetAxis(name, request.Number("value", -1.0f, 1.0f));
 }
 
+void RunFocus(Session& session, const Request& request, Answer&) {
+    session.app.SetFocused(request.Boolean("focused"));
+}
+
 }  // namespace engine

@@ -66,6 +66,15 @@ void Input::BeginFrame() {
     touchCount_ = kept;
     wentDown_.reset();
     wentUp_.reset();
+    focusLost_ = false;
+}
+
+void Input::SetFocused(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    if (focused) return;
+    focusLost_ = true;
+    ReleaseAll();
 }
 
 std::span<const Touch> Input::Touches() const {

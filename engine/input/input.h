@@ -12,6 +12,11 @@
 //   Keys      held; went down this frame; went up this frame. Escape is also the phone's back
 //             key; Home is also the phone's home key. Keys are read by their place on the
 //             keyboard, so W A S D sit under the same fingers on every layout.
+//   Devices   whether the machine has a touch screen, and how many controllers are plugged in
+//             (the backend says; headless runs have neither unless told)
+//   Focus     whether the window has the player's attention, and whether it lost it this
+//             frame: another window took the focus, or it was minimised or sent to the
+//             background
 //   Axes      "Vertical", "Horizontal", "joystick3rdAxis" ... "joystick10thAxis", each −1 … 1,
 //             read from a game-controller axis through a table (kDefaultAxisDefinitions below).
 //             The keyboard never drives them: the game reads W A S D and the arrows as their own
@@ -146,6 +151,11 @@ public:
     float Axis(std::string_view name) const;  // −1 … 1; an unknown name reads 0
     bool HasAxis(std::string_view name) const;
 
+    bool TouchScreenPresent() const { return touchScreen_; }
+    int ControllerCount() const { return controllers_; }
+    bool Focused() const { return focused_; }
+    bool FocusLost() const { return focusLost_; }  // this frame
+
     // --- Feeding (backends, headless scripts, the automation driver) ------------------------
     // A touch that is not down is ignored by TouchMove and TouchUp; TouchDown of a touch that is
     // already down moves it.
@@ -161,6 +171,12 @@ public:
     // A physical axis as the controller reports it (clamped to its range).
     void SetControllerAxis(ControllerAxis axis, float value);
     float ControllerAxisValue(ControllerAxis axis) const;
+
+    void SetTouchScreenPresent(bool present) { touchScreen_ = present; }
+    void SetControllerCount(int count) { controllers_ = count < 0 ? 0 : count; }
+    // Losing the focus also releases everything held (ReleaseAll): the releases now go to
+    // another window. Gaining it again changes nothing else.
+    void SetFocused(bool focused);
 
     // Lifts every touch and releases every key (each with its "went up" this frame) and centres
     // every controller axis: for when the game stops receiving input, so nothing stays stuck.
@@ -183,6 +199,10 @@ private:
     std::bitset<kKeyCount> wentUp_;
     std::vector<NamedAxis> axes_;
     std::array<float, kControllerAxisCount> controller_{};
+    bool touchScreen_ = false;
+    int controllers_ = 0;
+    bool focused_ = true;
+    bool focusLost_ = false;
 };
 
 }  // namespace engine

@@ -233,6 +233,7 @@ bool SdlInput::HandleEvent(const SDL_Event& event, Input& input) {
         case SDL_FINGERUP: {
             const SDL_TouchFingerEvent& finger = event.tfinger;
             if (finger.touchId == SDL_MOUSE_TOUCHID) return true;
+            input.SetTouchScreenPresent(true);  // a real finger: whatever SDL counted before
             const Vec2 position = s.FingerToPixels(finger.x, finger.y);
             if (event.type == SDL_FINGERDOWN) input.TouchDown(finger.fingerId, position);
             if (event.type == SDL_FINGERMOTION) input.TouchMove(finger.fingerId, position);
@@ -276,6 +277,16 @@ bool SdlInput::HandleEvent(const SDL_Event& event, Input& input) {
             if (!controller) return true;
             const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
             switch (event.cbutton.button) {
+                // The pad's face buttons are the interface's keys: A presses what is chosen,
+                // B (and Back, and Start) is the back key.
+                case SDL_CONTROLLER_BUTTON_A:
+                    input.SetKey(Key::Enter, down);
+                    return true;
+                case SDL_CONTROLLER_BUTTON_B:
+                case SDL_CONTROLLER_BUTTON_BACK:
+                case SDL_CONTROLLER_BUTTON_START:
+                    input.SetKey(Key::Escape, down);
+                    return true;
                 case SDL_CONTROLLER_BUTTON_DPAD_UP:
                     controller->dpadUp = down;
                     break;
@@ -303,9 +314,11 @@ bool SdlInput::HandleEvent(const SDL_Event& event, Input& input) {
         }
         case SDL_CONTROLLERDEVICEADDED:
             s.OpenController(event.cdevice.which);
+            input.SetControllerCount(static_cast<int>(s.controllers.size()));
             return true;
         case SDL_CONTROLLERDEVICEREMOVED:
             s.CloseController(event.cdevice.which, input);
+            input.SetControllerCount(static_cast<int>(s.controllers.size()));
             return true;
         case SDL_JOYDEVICEADDED:
             // Controllers arrive again as SDL_CONTROLLERDEVICEADDED; other joysticks only here.

@@ -9,6 +9,8 @@
 //                the pointer. Mouse events that SDL makes up from fingers are ignored.
 //   Keys         by scancode (the key's place, not its label); key repeats are not new presses.
 //   Controllers  through SDL's game-controller layer, so every pad reads as the standard layout.
+//                A is the Enter key and B, Back and Start the Escape (back) key; the D-pad
+//                reads as two axes.
 //                Each is opened when it is plugged in (those present at start arrive the same
 //                way) and closed when it goes. With several, each axis follows whichever
 //                controller pushes it furthest.

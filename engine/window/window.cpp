@@ -139,6 +139,8 @@ void Window::UpdateScreenSize() {
 
 WindowEvents Window::PollEvents(Input& input) {
     WindowEvents events;
+    if (!input.TouchScreenPresent() && SDL_GetNumTouchDevices() > 0)
+        input.SetTouchScreenPresent(true);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -149,15 +151,25 @@ WindowEvents Window::PollEvents(Input& input) {
             case SDL_APP_WILLENTERBACKGROUND:
             case SDL_APP_DIDENTERBACKGROUND:
                 events.enteringBackground = true;
+                input.SetFocused(false);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                input.SetFocused(true);
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE) events.quitRequested = true;
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                     event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
                     UpdateScreenSize();
-                // Losing focus is not going to the background (the game keeps running), but the
-                // releases of whatever was held now go elsewhere.
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseAll();
+                // On a desktop, losing the focus or being minimised is what going to the
+                // background is on a phone: the game pauses and saves (whatever was held is
+                // released, as its releases now go elsewhere).
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                    event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    events.enteringBackground = true;
+                    input.SetFocused(false);
+                }
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.SetFocused(true);
                 break;
             case SDL_KEYDOWN:
                 if (event.key.repeat) break;

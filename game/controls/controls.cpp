@@ -1,5 +1,7 @@
 #include "game/controls/controls.h"
 
+#include <cmath>
+
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -51,6 +53,7 @@ void Controls::SetUp() {
     if (!ui_) ui_ = Platform().Ui();  // the game's interface, unless a test gave its own
     UpdateJoystickAxis();
     player = nullptr;
+    panels_ = flight::InterfaceRef<OpenPanels>(GetScene().Find("Internal"));
     if (engine::GameObject* drone =
             GetScene().Find(DroneObjectName(store.GetInt(keys::kCurrentDrone))))
         player = drone->GetComponent<flight::PlayerManager>();
@@ -70,16 +73,20 @@ void Controls::SetUp() {
 // The frame:
 //   1. nothing without a flown drone
 //   2. a changed screen is laid out again
-//   3. the back key pauses (whether or not the controls are active)
-//   4–5. this frame's input of the chosen type flags commands with their raw strengths
-//   6. knobs of sticks that nothing touches go back to rest
-//   7–8. the response mapping, and the eight values to the drone
+//   3. the back key (whether or not the controls are active), and a window that lost the focus
+//   4. on a machine without touch, a flight key or a stick takes over the input type
+//   5–6. this frame's input of the chosen type flags commands with their raw strengths
+//   7. knobs of sticks that nothing touches go back to rest
+//   8–9. the response mapping, and the eight values to the drone
 void Controls::Update() {
     if (!player) return;
     if (ResolutionChange())
         SetControllersBottom(Platform().Store().GetInt(keys::kControllerBottom) == 1);
     engine::Input* input = Platform().GetInput();
-    if (input && input->KeyWentDown(engine::Key::Escape)) PauseOnBackKey();
+    if (input && input->KeyWentDown(engine::Key::Escape)) OnBackKey();
+    if (input && input->FocusLost())
+        if (flight::PlayerManager* session = player.Get()) session->PauseForLostFocus();
+    if (input) TakeOverInput(*input);
 
     flags_.Clear();
     knobs_ = KnobPlacement{};
@@ -166,13 +173,36 @@ void Controls::PlaceKnobs() {
         modeOne ? rest(ImageCtrL, joystickPosLeft) : rest(ImageCtrR, joystickPosRight);
 }
 
-void Controls::PauseOnBackKey() {
+// As a phone's back key goes back one step: out of the topmost panel, out of the pause view (as
+// its "no" does), else into it. Toggling the pause this way is what a desktop player expects of
+// Escape; pausing twice would also stop the timer twice.
+void Controls::OnBackKey() {
+    if (OpenPanels* panels = panels_.Get(); panels && panels->CloseTopPanel()) return;
     flight::PlayerManager* session = player.Get();
-    session->SetActiveCamera(static_cast<int>(CameraCode::Pause));
-    if (engine::GameObject* drone = GetScene().FindWithTag("Player"))
-        if (auto* body = drone->GetComponent<engine::RigidBody>())
-            body->freeze = engine::Freeze::All;
-    session->PauseGame();
+    if (!session) return;
+    if (session->PauseViewShown())
+        session->LeavePauseView();
+    else
+        session->ShowPauseView();
+}
+
+bool Controls::TakeOverInput(const engine::Input& input) {
+    if (input.TouchScreenPresent()) return false;
+    int wanted = inputType;
+    if (AnyFlightKeyWentDown(input)) {
+        wanted = static_cast<int>(InputType::KeyboardKeys);
+    } else {
+        constexpr float kPushed = 0.5f;  // past any worn stick's drift
+        for (const std::string* axis :
+             {&axisVerticalName, &axisHorizontalName, &mouseXName, &mouseYName})
+            if (std::fabs(input.Axis(*axis)) > kPushed)
+                wanted = static_cast<int>(InputType::ControllerAxes);
+    }
+    if (wanted == inputType) return false;
+    engine::SettingsStore& store = Platform().Store();
+    store.SetInt(keys::kInputType, wanted);
+    SetInputType(wanted, store.GetInt(keys::kControler));
+    return true;
 }
 
 void Controls::Send() {
@@ -198,17 +228,24 @@ void Controls::SetMode(int mode) {
 
 void Controls::SetInputType(int type, int controllerType) {
     inputType = type;
+    const bool touch = type == static_cast<int>(InputType::TouchSticks);
     if (type == static_cast<int>(InputType::ControllerAxes) ||
         type == static_cast<int>(InputType::KeyboardKeys)) {
         for (const auto* image : {&ImageCtrL, &ImageCtrR, &ImageCtrLArcade, &ImageCtrRArcade})
             ShowImage(*image, false);
-    } else if (type == static_cast<int>(InputType::TouchSticks)) {
+    } else if (touch) {
         const bool sim = controllerType == 1;
         ShowImage(ImageCtrL, sim);
         ShowImage(ImageCtrR, sim);
         ShowImage(ImageCtrLArcade, !sim);
         ShowImage(ImageCtrRArcade, !sim);
+    } else {
+        return;  // not an input type: the pictures stay as they are
     }
+    // The frames are a touch player's: with keys or a controller they would only hide the view.
+    for (const RectTransform* frame : {leftRects_[1].Get(), rightRects_[1].Get()})
+        if (frame)
+            if (auto* image = frame->Object().GetComponent<Image>()) image->SetEnabled(touch);
 }
 
 void Controls::SetControllersBottom(bool isBottom) {

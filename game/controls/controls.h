@@ -2,11 +2,18 @@
 // The player's controls, on the gameplay scene's "GameManager": every frame the input of the
 // chosen type (two on-screen touch sticks, four named controller axes, or keys) becomes the
 // eight flight commands handed to the flown drone's PlayerManager. The component also lays out
-// and draws the sticks (stick mode 1 or 2, bottom or middle layout, sim or arcade pictures) and
-// pauses the session on the back key.
+// and draws the sticks (stick mode 1 or 2, bottom or middle layout, sim or arcade pictures), and
+// handles the back key and a window that loses the focus.
+//
+// The back key (Escape, the controller's B) closes the topmost panel open over the flight; else
+// leaves the pause view as its "no" does; else pauses. Losing the window's focus pauses a flying
+// session. On a machine without a touch screen, a flight key or a controller stick takes over
+// from another input type (and is stored), so a player is never left with controls that do
+// nothing; the sticks are drawn only for touch input.
 //
 //   Steps        SetUp, Update (the frame's order in controls.cpp)
-//   Choices      SetMode, SetInputType, SetControllersBottom, UpdateJoystickAxis
+//   Choices      SetMode, SetInputType, SetControllersBottom, UpdateJoystickAxis;
+//                TakeOverInput (a key or a stick on a machine without touch)
 //   Layout       SetUpControllers, ResolutionChange, SetLeftControlPos, SetRightControlPos
 //   Session      EnableControls, DisableControls (the session's switch)
 //   Interface    SetInterface: presses that start on a button never reach the sticks
@@ -29,10 +36,12 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "game/controls/input_mapping.h"
+#include "game/controls/open_panels.h"
 #include "game/controls/response_mapping.h"
 #include "game/controls/stick_layout.h"
 #include "game/core/shared_types.h"
 #include "game/flight/controls_switch.h"
+#include "game/flight/interface_ref.h"
 #include "game/flight/player_manager.h"
 
 namespace velkor::controls {
@@ -50,9 +59,13 @@ public:
     // 1 or 2: the stick pictures and "ModeText" ("MODE 1", "MODE 2"); any other value changes
     // nothing.
     void SetMode(int mode);
-    // 0 touch sticks (controllerType 1: the sim knobs, otherwise the arcade pads), 1 controller
-    // axes, 2 keys (both hide the sticks).
+    // 0 touch sticks (controllerType 1: the sim knobs, otherwise the arcade pads, each in its
+    // frame), 1 controller axes, 2 keys (both hide the sticks whole, frames too).
     void SetInputType(int type, int controllerType);
+    // Without a touch screen: a flight key that went down this frame makes the keys the input,
+    // a controller stick pushed past half way the controller; the choice is stored as the
+    // options panel stores it. True when the input type changed.
+    bool TakeOverInput(const engine::Input& input);
     // Both sticks at the bottom of the screen or at mid-height; then SetUpControllers.
     void SetControllersBottom(bool isBottom);
     // The four axis names from the store, each only when its key is present, shown on the
@@ -155,7 +168,7 @@ private:
     void ReadInput(const engine::Input& input);
     std::span<const engine::Touch> StickTouches(const engine::Input& input);
     void PlaceKnobs();
-    void PauseOnBackKey();
+    void OnBackKey();
     void Send();
 
     engine::Ref<engine::Canvas> canvas_;
@@ -164,6 +177,7 @@ private:
     float originalScreenHeight_ = 720.0f;  // the screen and scale originalY was read at
     float originalScale_ = 1.0f;
 
+    flight::InterfaceRef<OpenPanels> panels_;  // on "Internal"
     engine::UiSystem* ui_ = nullptr;
     std::array<KnownTouch, engine::Input::kMaxTouches> known_{};
     int knownCount_ = 0;

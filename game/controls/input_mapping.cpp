@@ -125,4 +125,10 @@ void ReadKeys(const engine::Input& input, int mode, bool controlsActive, Flagged
         if (input.KeyHeld(row.key)) out.Flag(mode == 1 ? row.mode1 : row.mode2, 1.0f);
 }
 
+bool AnyFlightKeyWentDown(const engine::Input& input) {
+    for (const KeyRow& row : kKeys)
+        if (input.KeyWentDown(row.key)) return true;
+    return false;
+}
+
 }  // namespace velkor::controls

@@ -5,7 +5,7 @@
 //   TouchCommand / AxisCommand / KeyCommand   the mode tables (nothing for another mode)
 //   ReadTouches   touches in the platform's order; the first touch in a triangle counts
 //   ReadAxes      each axis flags one command when negative, another when positive
-//   ReadKeys      W A S D and the four arrows, strength 1
+//   ReadKeys      W A S D and the four arrows, strength 1; AnyFlightKeyWentDown
 //
 // The touch tables and the controller and keyboard tables of one mode number are mirror
 // images: in mode 1 the left touch stick climbs and yaws, while the left controller stick and
@@ -58,5 +58,8 @@ void ReadAxes(const AxisValues& values, int mode, bool controlsActive, FlaggedCo
 // W, S, A, D, Up, Down, Left, Right; nothing for another key or mode.
 std::optional<FlightCommand> KeyCommand(engine::Key key, int mode);
 void ReadKeys(const engine::Input& input, int mode, bool controlsActive, FlaggedCommands& out);
+
+// Whether one of the eight flight keys went down this frame.
+bool AnyFlightKeyWentDown(const engine::Input& input);
 
 }  // namespace velkor::controls

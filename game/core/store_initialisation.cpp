@@ -66,7 +66,8 @@ void WriteEnsuredValues(engine::SettingsStore& store) {
     EnsureFloat(store, keys::kDragAng, 5.0f);
 }
 
-std::string WriteFirstRunValues(engine::SettingsStore& store, std::string_view systemLanguageName) {
+std::string WriteFirstRunValues(engine::SettingsStore& store, std::string_view systemLanguageName,
+                                const InputDevices& devices) {
     store.SetInt(keys::kFirstTime, 1);
     store.SetInt(keys::kCurrentDrone, 1);
     store.SetInt(keys::DroneUnlocked(1), 1);
@@ -76,7 +77,7 @@ std::string WriteFirstRunValues(engine::SettingsStore& store, std::string_view s
     store.SetInt(keys::kCamera, static_cast<std::int32_t>(CameraCode::OnBoardRear));
     store.SetInt(keys::kShowAd, 0);
     store.SetInt(keys::kControler, 0);
-    store.SetInt(keys::kInputType, static_cast<std::int32_t>(InputType::TouchSticks));
+    store.SetInt(keys::kInputType, static_cast<std::int32_t>(FirstInputType(devices)));
     store.SetInt(keys::kControllerBottom, 0);
     store.SetInt(keys::kCurrentMap, static_cast<std::int32_t>(Map::B));
     store.SetInt(keys::kCurrentLvlType0MapA, 1);
@@ -112,12 +113,18 @@ void WriteFirstRunProperties(engine::SettingsStore& store) {
 
 }  // namespace
 
+InputType FirstInputType(const InputDevices& devices) {
+    if (devices.touchScreen) return InputType::TouchSticks;
+    return devices.controller ? InputType::ControllerAxes : InputType::KeyboardKeys;
+}
+
 std::optional<std::string> InitialiseStore(engine::SettingsStore& store,
-                                           std::string_view systemLanguageName) {
+                                           std::string_view systemLanguageName,
+                                           const InputDevices& devices) {
     WriteEnsuredValues(store);
     std::optional<std::string> firstRunLanguage;
     if (store.GetInt(keys::kFirstTime) != 1) {
-        firstRunLanguage = WriteFirstRunValues(store, systemLanguageName);
+        firstRunLanguage = WriteFirstRunValues(store, systemLanguageName, devices);
     }
     if (store.GetInt(keys::kFirstTimeDroneP) != 1) WriteFirstRunProperties(store);
     return firstRunLanguage;

@@ -8,21 +8,32 @@
 #include <string_view>
 
 #include "engine/storage/settings_store.h"
+#include "game/core/shared_types.h"
 
 namespace velkor {
+
+// What the machine offers the player to fly with, for the first run's input type.
+struct InputDevices {
+    bool touchScreen = false;
+    bool controller = false;  // one is plugged in
+};
+// The touch sticks where there is a touch screen, else a controller's axes when one is plugged
+// in, else the keys: a new player's first flight obeys what is at hand.
+InputType FirstInputType(const InputDevices& devices);
 
 // --- Initialisation at every menu set-up -------------------------------------------------------
 // In this order, because later steps read what earlier ones wrote:
 //   1–2. the ensured values, each written only when its key is missing (stick mode 1, rated 0,
 //        the four sensitivities 0.8, drag 1.4, angular drag 5.0);
-//   3.   when velkor_firstTime is not 1, the first-run values, ending with velkor_language from
-//        the system language;
+//   3.   when velkor_firstTime is not 1, the first-run values (the input type from `devices`),
+//        ending with velkor_language from the system language;
 //   4.   when velkor_firstTime_droneP is not 1, the first-run property levels of every drone.
 // Nothing is saved explicitly; the store keeps the writes until its next save or orderly exit.
 // Returns the language code written by step 3 so the menu can apply it to its texts, or nothing
 // when the first-run values were already there.
 std::optional<std::string> InitialiseStore(engine::SettingsStore& store,
-                                           std::string_view systemLanguageName);
+                                           std::string_view systemLanguageName,
+                                           const InputDevices& devices);
 
 // The platform's name of the system language ("Russian", "German", …) to a language code; every
 // name the game has no texts for, "English" and "Unknown" included, gives "en".

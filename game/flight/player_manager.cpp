@@ -478,6 +478,7 @@ void PlayerManager::RestartGame() {
     model.stabilizavimasActive = true;
     model.droneControlActive = true;
     audioFailPlayed = false;
+    endView_ = 0;
     if (engine::Text* text = timeText_.Get()) text->SetText("00:00");
     if (ControlsSwitch* controls = controls_.Get()) controls->EnableControls();
     engine::RigidBody* body = body_.Get();
@@ -516,13 +517,14 @@ void PlayerManager::StartTimer() {
 }
 
 void PlayerManager::StopTimer() {
-    if (!timerActive) return;
+    if (!timerActive || !timerStarted) return;
     timerStarted = false;
     timerTimeActual += Now() - timerInitTime;
 }
 
 void PlayerManager::ResumeTimer() {
-    if (!timerActive) return;
+    // A running timer resumed again would drop the time since it last started.
+    if (!timerActive || timerStarted) return;
     timerInitTime = Now();
     timerStarted = true;
 }
@@ -608,7 +610,41 @@ void PlayerManager::SetDroneHidden(bool hidden) {
 // --- Cameras -------------------------------------------------------------------------------------
 
 void PlayerManager::SetActiveCamera(int cam) {
+    // The success and fail views are the session's ends: nothing may resume it from there.
+    if (cam == static_cast<int>(CameraCode::Success) || cam == static_cast<int>(CameraCode::Fail))
+        endView_ = cam;
     cameras.SetActiveCamera(cam, GetScene(), Store());
+}
+
+// --- Pause view ----------------------------------------------------------------------------------
+
+bool PlayerManager::PauseViewShown() const {
+    return cameras.activeCameraNo == static_cast<int>(CameraCode::Pause);
+}
+
+void PlayerManager::ShowPauseView() {
+    if (PauseViewShown()) return;
+    engine::RigidBody* body = body_.Get();
+    freezeBeforePause_ = body ? body->freeze : engine::Freeze::None;
+    SetActiveCamera(static_cast<int>(CameraCode::Pause));
+    if (body) body->freeze = engine::Freeze::All;
+    PauseGame();
+}
+
+void PlayerManager::LeavePauseView() {
+    if (!SessionEnded()) {
+        SetActiveCamera(GetCameraActive());
+        ResumeGame();
+        return;
+    }
+    // A finished race stays frozen on its completion screen; a crashed drone falls on.
+    SetActiveCamera(endView_);
+    if (engine::RigidBody* body = body_.Get()) body->freeze = freezeBeforePause_;
+}
+
+void PlayerManager::PauseForLostFocus() {
+    if (paused_ || SessionEnded() || !quality.qsChecked) return;
+    ShowPauseView();
 }
 
 void PlayerManager::ActivateShake() {

@@ -13,6 +13,8 @@
 //   Session     PauseGame, ResumeGame, RestartGame; StartTimer, StopTimer, ResumeTimer, GetTime;
 //               AddGold, GetGoldSession; DroneCrash, CheckFailTimes; SetInitPlayerPos, HideDrone,
 //               UnHideDrone
+//   Pause view  ShowPauseView, LeavePauseView, PauseForLostFocus; PauseViewShown, Paused,
+//               SessionEnded
 //   Track       the racing subsystem's track operations (RaceTrack, forwarded below with the
 //               session's track): DeaktyvuotiVisasTrasasIsskyrusCurrent,
 //               DeaktyvuotiVisusCheckpoint, AktyvuotiCheckpoint, DeaktyvuotiCheckpoint,
@@ -132,8 +134,10 @@ public:
     // 00:00, gates from 1 again in a race, crash effects off. The camera and panels stay.
     void RestartGame();
     void StartTimer() override;  // the race time runs from 0 (gate 1)
-    void StopTimer();            // once started: the time stops, keeping what it had
-    void ResumeTimer();          // once started: the time runs on
+    // Once started and while running: the time stops, keeping what it had. Stopping a stopped
+    // timer adds nothing (a pause over a pause must not count the paused time twice).
+    void StopTimer();
+    void ResumeTimer();  // once started and while stopped: the time runs on
     float GetTime() const override { return timerTimeActual; }  // before the last (re)start
     // A gate passed: its gold to the session and the shown total, the next gate, the gate's
     // number in the middle of the screen, a shake. Nothing is stored.
@@ -147,6 +151,24 @@ public:
     void SetInitPlayerPos();  // the drone back at its set-up position
     void HideDrone();         // the meshes of the drone's direct children off
     void UnHideDrone();       // … on
+
+    // --- Pause view (the pause panel and its quit question) -------------------------------------
+    // The pause button, the back key and a window losing focus all pause this way: the pause
+    // view (the end camera and the pause panel), the drone's body held still, the session
+    // paused. Asked for again while it shows, nothing changes.
+    void ShowPauseView();
+    // The quit question's "no": back to the flight view and flying; or, once the session has
+    // ended (finished or crashed), back to that end's own view, which stays stopped, with the
+    // body as it was before the pause.
+    void LeavePauseView();
+    // The window lost the player's attention (another window took the focus, or it was
+    // minimised): a flying session (or one counting down) pauses as the pause button does; one
+    // already paused, ended, or still measuring the device behind the loading cover is left.
+    void PauseForLostFocus();
+    bool PauseViewShown() const;
+    bool Paused() const { return paused_; }  // by the player, a panel or the finish
+    // Finished (the completion screen) or crashed (the fail view), until a restart.
+    bool SessionEnded() const { return endView_ != 0; }
 
     // --- Track (the gates and displays of the session's track) ---------------------------------
     int GetCurrentTrasa() const override { return currentTrasa; }
@@ -266,6 +288,8 @@ private:
     void ForEachRival(Step step);
 
     bool paused_ = false;  // paused by the player (pause panel, options, back key) or a finish
+    int endView_ = 0;      // the success or fail view once the session has ended, else 0
+    engine::Freeze freezeBeforePause_ = engine::Freeze::None;  // the body's, under the pause view
     engine::Ref<engine::RigidBody> body_;
     engine::Ref<engine::Text> rewardText_;          // of the object tagged "RewardText"
     InterfaceRef<RewardAnimation> rewardTextAnim_;  // … its animation

@@ -64,6 +64,11 @@ void ShowCanvas(engine::GameObject* canvasObject, bool show) {
     Enable(ComponentOf<engine::InputRaycaster>(canvasObject), show);
 }
 
+bool CanvasShown(const engine::GameObject* canvasObject) {
+    const auto* canvas = canvasObject ? canvasObject->GetComponent<engine::Canvas>() : nullptr;
+    return canvas && canvas->IsActiveAndEnabled();
+}
+
 engine::Transform* SessionCameras::OnBoardCamera() const {
     engine::Camera* camera = views.camFPV.Get();
     return camera ? &camera->GetTransform() : nullptr;

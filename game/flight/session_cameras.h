@@ -72,5 +72,7 @@ private:
 
 // Shows or hides a panel: its canvas, canvas scaler and input raycaster together.
 void ShowCanvas(engine::GameObject* canvasObject, bool show);
+// Whether the panel is drawn (its canvas enabled on an active object); false without one.
+bool CanvasShown(const engine::GameObject* canvasObject);
 
 }  // namespace velkor::flight

@@ -18,7 +18,6 @@ namespace {
 constexpr int kChaseCamera = 0;
 constexpr int kFrontCamera = 5;
 constexpr int kRearCamera = 6;
-constexpr int kPauseView = 3;
 
 }  // namespace
 
@@ -50,21 +49,15 @@ void GameplayControls::OnCameraClick() {
 }
 
 void GameplayControls::OnPauseClick() {
-    if (flight::PlayerManager* drone = Drone()) {
-        drone->SetActiveCamera(kPauseView);
-        if (auto* body = drone->Object().GetComponent<engine::RigidBody>())
-            body->freeze = engine::Freeze::All;
-        drone->PauseGame();
-    }
+    if (flight::PlayerManager* drone = Drone()) drone->ShowPauseView();
     ShowPanelInput(GetScene(), "CanvasPause", true);
 }
 
 void GameplayControls::OnQuitNoClick() {
-    if (flight::PlayerManager* drone = Drone()) {
-        drone->SetActiveCamera(drone->GetCameraActive());
-        drone->ResumeGame();
-    }
-    ShowPanelInput(GetScene(), "CanvasPause", false);
+    flight::PlayerManager* drone = Drone();
+    if (drone) drone->LeavePauseView();
+    // The view left to shows its own panel's input (a fail or completion view's own).
+    if (!drone || !drone->SessionEnded()) ShowPanelInput(GetScene(), "CanvasPause", false);
 }
 
 void GameplayControls::OnQuitYesClick() {
@@ -135,6 +128,25 @@ void GameplayControls::OnClickRateYes() {
     // shell in between); until the engine has one, the link is only logged.
     engine::Log(engine::LogLevel::Info, "rate prompt: the store page is %s", appUrl.c_str());
     HideDialogRate();
+}
+
+// --- Back key ------------------------------------------------------------------------------------
+
+bool GameplayControls::CloseTopPanel() {
+    const engine::Scene& scene = GetScene();
+    if (flight::CanvasShown(scene.Find("CanvasCalibrate"))) {
+        OnCancelCalibrateClick();
+        return true;
+    }
+    if (flight::CanvasShown(scene.Find("CanvasDroneProperties"))) {
+        OnClickCancelProperties();
+        return true;
+    }
+    if (flight::CanvasShown(scene.Find("CanvasSuccess")) && WidgetShown(scene, "DialogRate")) {
+        HideDialogRate();
+        return true;
+    }
+    return false;
 }
 
 // --- Button row ----------------------------------------------------------------------------------

@@ -15,6 +15,8 @@
 //                     CheckModeControllerBottom (the chosen one's text in orangeColor)
 //   Calibration       OnCalibrateClick, OnCancelCalibrateClick (show and hide "CanvasCalibrate"),
 //                     OnStartCalibrateClick (JoystickCalibrate of "Internal")
+//   Back key          CloseTopPanel: the calibration panel, the options panel or the rate prompt,
+//                     whichever is on top, closed as its own button closes it
 //
 // The sticks are the Controls of "GameManager". The options panel's objects are named in
 // options_names.h.
@@ -23,6 +25,7 @@
 
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
+#include "game/controls/open_panels.h"
 
 namespace velkor::flight {
 class PlayerManager;
@@ -34,7 +37,7 @@ class JoystickCalibrate;
 
 namespace velkor::gameplay_ui {
 
-class GameplayControls final : public engine::Component {
+class GameplayControls final : public engine::Component, public controls::OpenPanels {
 public:
     // --- Camera and pause -----------------------------------------------------------------------
     // Stored velkor_camera 0 → 5 → 6 → 0, and the drone's view follows; any other stored value
@@ -43,7 +46,8 @@ public:
     // The pause view, the drone's body held still, the session paused, the pause panel's
     // scaling and hit-testing on.
     void OnPauseClick();
-    // Back to the drone's flight view, the session resumed, the pause panel's input off.
+    // Back to the drone's flight view, the session resumed, the pause panel's input off; a
+    // session that has ended (finished or crashed) goes back to its own view and stays stopped.
     void OnQuitNoClick();
     void OnQuitYesClick();  // loads the menu scene
     // Loads the gameplay scene being played again, so the race restarts on the same map.
@@ -98,6 +102,9 @@ public:
     // nobody sees stores no axes.
     void OnCancelCalibrateClick();
     void OnStartCalibrateClick();  // a calibration run from its first step
+
+    // --- Back key -------------------------------------------------------------------------------
+    bool CloseTopPanel() override;
 
     // --- Fields ---------------------------------------------------------------------------------
     std::string appUrl;  // the game's store page, opened by the rate prompt's yes

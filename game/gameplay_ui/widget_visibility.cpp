@@ -28,6 +28,12 @@ void ShowWidget(const engine::Scene& scene, std::string_view name, bool show) {
     if (engine::GameObject* object = scene.Find(name)) ShowTree(*object, show);
 }
 
+bool WidgetShown(const engine::Scene& scene, std::string_view name) {
+    const engine::GameObject* object = scene.Find(name);
+    const auto* image = object ? object->GetComponent<engine::Image>() : nullptr;
+    return image && image->IsActiveAndEnabled();
+}
+
 void ShowPanelInput(const engine::Scene& scene, std::string_view name, bool on) {
     engine::GameObject* panel = scene.Find(name);
     if (!panel) return;

@@ -13,6 +13,8 @@ namespace velkor::gameplay_ui {
 // The image, text and button of the object named `name` and of everything under it; an object
 // the scene lacks is skipped.
 void ShowWidget(const engine::Scene& scene, std::string_view name, bool show);
+// Whether the object named `name` shows its image (the face of a dialog or a button).
+bool WidgetShown(const engine::Scene& scene, std::string_view name);
 // Only the scaling and hit-testing of the panel named `name` (its drawing stays as it is).
 void ShowPanelInput(const engine::Scene& scene, std::string_view name, bool on);
 

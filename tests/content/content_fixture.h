@@ -52,7 +52,7 @@ struct LoadedMap {
             };
         }
         // The store as the menu leaves it before any gameplay scene.
-        velkor::InitialiseStore(*store, "English");
+        velkor::InitialiseStore(*store, "English", velkor::InputDevices{});
         if (firstRun == FirstRun::Calibrated) StoreHeadlessCalibration(*store);
         scene.SetBuilders(std::move(builders));
         loaded = scene.LoadNow(index);

@@ -1,6 +1,7 @@
 """Free flight end to end: a first run starts in the menu's scene, which starts free flight on
 map B; fingers on the touch sticks fly the player's drone up, forward and round to the right. A gameplay scene
-started directly on a new save flies free too."""
+started directly on a new save flies free too. Headless runs have no touch screen, so the sticks
+are chosen as a player on a phone has them."""
 
 import math
 import unittest
@@ -26,7 +27,7 @@ def hold(game, touch_id, point, frames):
 
 class FreeFlight(unittest.TestCase):
     def test_the_sticks_fly_the_drone_up_forward_and_round(self):
-        with Velkor(seed=7) as game:
+        with Velkor(seed=7, extra_args=["--input", "touch"]) as game:
             for _ in range(10):
                 if game.scene() == 1:
                     break

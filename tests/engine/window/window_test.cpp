@@ -194,24 +194,33 @@ TEST_F(WindowTest, AltEnterAndF11ToggleFullScreen) {
     EXPECT_FALSE(window->Fullscreen());
 }
 
-TEST_F(WindowTest, ReportsQuitAndBackgroundButNotLostFocusAsBackground) {
+// On a desktop, losing the focus or being minimised is going to the background: the store is
+// saved and the input hears that the player looked away, until the focus comes back.
+TEST_F(WindowTest, ReportsQuitAndBackgroundAndTheFocusToTheInput) {
     struct Case {
         const char* what;
         Uint32 type;
         Uint8 windowEvent;
-        bool quit, background;
+        bool quit, background, focused;
     };
     const Case cases[] = {
-        {"quit", SDL_QUIT, 0, true, false},
-        {"window closed", SDL_WINDOWEVENT, SDL_WINDOWEVENT_CLOSE, true, false},
-        {"terminating", SDL_APP_TERMINATING, 0, true, false},
-        {"will enter background", SDL_APP_WILLENTERBACKGROUND, 0, false, true},
-        {"did enter background", SDL_APP_DIDENTERBACKGROUND, 0, false, true},
-        {"focus lost", SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST, false, false},
-        {"minimised", SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, false, false},
+        {"quit", SDL_QUIT, 0, true, false, true},
+        {"window closed", SDL_WINDOWEVENT, SDL_WINDOWEVENT_CLOSE, true, false, true},
+        {"terminating", SDL_APP_TERMINATING, 0, true, false, true},
+        {"will enter background", SDL_APP_WILLENTERBACKGROUND, 0, false, true, false},
+        {"did enter foreground", SDL_APP_DIDENTERFOREGROUND, 0, false, false, true},
+        {"did enter background", SDL_APP_DIDENTERBACKGROUND, 0, false, true, false},
+        {"focus gained", SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED, false, false, true},
+        {"focus lost", SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST, false, true, false},
+        {"restored", SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED, false, false, false},
+        {"focus gained again", SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED, false, false, true},
+        {"minimised", SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, false, true, false},
     };
     window->PollEvents(input);  // whatever opening the window queued
+    input.SetFocused(true);
     for (const Case& c : cases) {
+        const bool wasFocused = input.Focused();
+        input.BeginFrame();
         SDL_Event event{};
         event.type = c.type;
         event.window.event = c.windowEvent;
@@ -219,6 +228,8 @@ TEST_F(WindowTest, ReportsQuitAndBackgroundButNotLostFocusAsBackground) {
         const WindowEvents events = window->PollEvents(input);
         EXPECT_EQ(events.quitRequested, c.quit) << c.what;
         EXPECT_EQ(events.enteringBackground, c.background) << c.what;
+        EXPECT_EQ(input.Focused(), c.focused) << c.what;
+        EXPECT_EQ(input.FocusLost(), wasFocused && !c.focused) << c.what;
     }
 }
 

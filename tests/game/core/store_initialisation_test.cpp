@@ -39,6 +39,9 @@ struct StringValue {
     std::string_view value;
 };
 
+// The machine the game is made for: a phone's touch screen, so the first input is the sticks.
+constexpr InputDevices kPhone{.touchScreen = true};
+
 constexpr IntValue kEnsuredInts[] = {{"velkor_mode", 1}, {"velkor_rated", 0}};
 constexpr FloatValue kEnsuredFloats[] = {
     {"velkor_upSens", 0.8f},  {"velkor_downSens", 0.8f}, {"velkor_movSens", 0.8f},
@@ -135,8 +138,31 @@ protected:
     std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::InMemory();
 };
 
+// The first run flies with what the machine has; later runs keep the stored choice.
+TEST_F(StoreInitialisation, TheFirstInputTypeIsWhatTheMachineHas) {
+    struct Case {
+        InputDevices devices;
+        std::int32_t inputType;
+    };
+    const Case cases[] = {
+        {{.touchScreen = true, .controller = true}, 0},
+        {{.touchScreen = true, .controller = false}, 0},
+        {{.touchScreen = false, .controller = true}, 1},
+        {{.touchScreen = false, .controller = false}, 2},
+    };
+    for (const Case& c : cases) {
+        const auto fresh = engine::SettingsStore::InMemory();
+        InitialiseStore(*fresh, "English", c.devices);
+        EXPECT_EQ(fresh->GetInt("velkor_inputType"), c.inputType)
+            << c.devices.touchScreen << c.devices.controller;
+        fresh->SetInt("velkor_inputType", 1);
+        InitialiseStore(*fresh, "English", InputDevices{});
+        EXPECT_EQ(fresh->GetInt("velkor_inputType"), 1) << "a later run keeps the choice";
+    }
+}
+
 TEST_F(StoreInitialisation, FreshInstallGetsEverything) {
-    EXPECT_EQ(InitialiseStore(*store, "German"), "de");
+    EXPECT_EQ(InitialiseStore(*store, "German", kPhone), "de");
 
     ExpectEnsuredValues();
     ExpectFirstRunValues(true);
@@ -154,7 +180,7 @@ TEST_F(StoreInitialisation, FirstRunDoneButNoPropertiesGetsOnlyTheProperties) {
     store->SetInt("velkor_firstTime", 1);
     store->SetInt("velkor_currentDrone", 5);
 
-    EXPECT_EQ(InitialiseStore(*store, "Russian"), std::nullopt);
+    EXPECT_EQ(InitialiseStore(*store, "Russian", kPhone), std::nullopt);
 
     ExpectEnsuredValues();
     ExpectPropertyTable(true);
@@ -170,7 +196,7 @@ TEST_F(StoreInitialisation, PropertiesDoneButNoFirstRunGetsOnlyTheFirstRunValues
     store->SetInt("velkor_firstTime_droneP", 1);
     store->SetInt("velkor_droneSpeed1", 9);
 
-    EXPECT_EQ(InitialiseStore(*store, "Korean"), "kr");
+    EXPECT_EQ(InitialiseStore(*store, "Korean", kPhone), "kr");
 
     ExpectFirstRunValues(true);
     EXPECT_EQ(store->GetInt("velkor_droneSpeed1"), 9);
@@ -184,7 +210,7 @@ TEST_F(StoreInitialisation, GuardsOtherThanOneRunTheirBlocksAgain) {
     store->SetInt("velkor_currentDrone", 5);
     store->SetInt("velkor_droneSpeed1", 9);
 
-    EXPECT_EQ(InitialiseStore(*store, "Unknown"), "en");
+    EXPECT_EQ(InitialiseStore(*store, "Unknown", kPhone), "en");
 
     ExpectFirstRunValues(true);
     ExpectPropertyTable(true);
@@ -196,7 +222,7 @@ TEST_F(StoreInitialisation, EnsuredValuesAreNeverOverwritten) {
     for (bool firstRunDone : {false, true}) {
         SCOPED_TRACE(firstRunDone ? "after first run" : "fresh install");
         store = engine::SettingsStore::InMemory();
-        if (firstRunDone) InitialiseStore(*store, "English");
+        if (firstRunDone) InitialiseStore(*store, "English", kPhone);
         store->SetInt("velkor_mode", 2);
         store->SetInt("velkor_rated", 1);
         store->SetFloat("velkor_upSens", 0.3f);
@@ -206,7 +232,7 @@ TEST_F(StoreInitialisation, EnsuredValuesAreNeverOverwritten) {
         store->SetFloat("velkor_drag", 0.0f);
         store->SetFloat("velkor_dragAng", 7.5f);
 
-        InitialiseStore(*store, "English");
+        InitialiseStore(*store, "English", kPhone);
 
         EXPECT_EQ(store->GetInt("velkor_mode"), 2);
         EXPECT_EQ(store->GetInt("velkor_rated"), 1);
@@ -220,7 +246,7 @@ TEST_F(StoreInitialisation, EnsuredValuesAreNeverOverwritten) {
 }
 
 TEST_F(StoreInitialisation, LaterMenuSetUpsKeepThePlayersChoices) {
-    InitialiseStore(*store, "French");
+    InitialiseStore(*store, "French", kPhone);
     // What a player changes after the first run.
     store->SetInt("velkor_currentDrone", 4);
     store->SetInt("velkor_droneUnlocked4", 1);
@@ -232,7 +258,7 @@ TEST_F(StoreInitialisation, LaterMenuSetUpsKeepThePlayersChoices) {
     store->SetString("velkor_mouseXName", "joystick3rdAxis");
     store->SetFloat("velkor_yawSens", 0.5f);
 
-    EXPECT_EQ(InitialiseStore(*store, "Japanese"), std::nullopt);
+    EXPECT_EQ(InitialiseStore(*store, "Japanese", kPhone), std::nullopt);
 
     EXPECT_EQ(store->GetInt("velkor_currentDrone"), 4);
     EXPECT_EQ(store->GetInt("velkor_droneUnlocked4"), 1);
@@ -246,8 +272,8 @@ TEST_F(StoreInitialisation, LaterMenuSetUpsKeepThePlayersChoices) {
 }
 
 TEST_F(StoreInitialisation, SecondSetUpOfAnUntouchedStoreChangesNothing) {
-    InitialiseStore(*store, "Spanish");
-    EXPECT_EQ(InitialiseStore(*store, "Italian"), std::nullopt);
+    InitialiseStore(*store, "Spanish", kPhone);
+    EXPECT_EQ(InitialiseStore(*store, "Italian", kPhone), std::nullopt);
 
     ExpectEnsuredValues();
     ExpectFirstRunValues(true);
@@ -271,7 +297,7 @@ TEST(FirstRunLanguage, FreshInstallStoresAndReturnsTheMappedCode) {
     for (std::string_view name : {"Portuguese", "Unknown", ""}) {
         auto store = engine::SettingsStore::InMemory();
         const std::string_view code = LanguageCodeForSystemLanguage(name);
-        EXPECT_EQ(InitialiseStore(*store, name), code) << name;
+        EXPECT_EQ(InitialiseStore(*store, name, kPhone), code) << name;
         EXPECT_EQ(store->GetString("velkor_language"), code) << name;
     }
 }

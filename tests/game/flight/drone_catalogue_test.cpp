@@ -81,7 +81,7 @@ TEST(DroneCatalogue, EveryMaterialPathIsOneTheEngineGenerates) {
 
 TEST(DroneCatalogue, FirstRunLevelsAreTheOnesANewInstallStores) {
     auto store = engine::SettingsStore::InMemory();
-    velkor::InitialiseStore(*store, "English");
+    velkor::InitialiseStore(*store, "English", velkor::InputDevices{});
     for (int drone = 1; drone <= 10; ++drone) {
         const auto& levels = FindDrone(drone)->firstRun;
         EXPECT_EQ(levels.acceleration, store->GetInt(velkor::keys::DroneAcceleration(drone)))
