@@ -1,9 +1,10 @@
 #pragma once
 // The smallest gameplay stage the controls need: a canvas "Canvas" with the two stick frames,
 // knob holders, further stick images, the four knob and pad images, the mode and axis labels; a
-// "GameManager" with Controls; and the flown drone "drone1" (tagged "Player", a body and its
-// PlayerManager). The frame runs as the main loop runs it, with the UI system told the screen
-// size first and input fed through engine::Input.
+// "GameManager" with Controls; "Internal" with a stand-in for the panels over the flight; and the
+// flown drone "drone1" (tagged "Player", a body and its PlayerManager). The frame runs as the main
+// loop runs it, with the UI system told the screen size first and input fed through
+// engine::Input, on a phone's touch screen unless a test takes it away.
 
 #include <gtest/gtest.h>
 
@@ -30,10 +31,24 @@ inline engine::UiResources& SharedResources() {
     return *resources;
 }
 
+// The panels the back key closes first: `open` of them are open, and each close is counted.
+class PanelsProbe : public engine::Component, public velkor::controls::OpenPanels {
+public:
+    bool CloseTopPanel() override {
+        if (open == 0) return false;
+        --open;
+        ++closed;
+        return true;
+    }
+    int open = 0;
+    int closed = 0;
+};
+
 class Stage {
 public:
     Stage() {
         services.SetInput(&input);
+        input.SetTouchScreenPresent(true);
         store->SetInt(keys::kCurrentDrone, 1);
         store->SetInt(keys::kGameMode, 1);  // free flight: no countdown holds the drone
         store->SetInt(keys::kMode, 1);
@@ -80,6 +95,8 @@ public:
         c.controlArcadeLeftSprite = "stick_pad";
         c.controlArcadeRightSprite = "ring";
         c.SetInterface(&ui);
+
+        panels = &scene.CreateObject("Internal").AddComponent<PanelsProbe>();
 
         engine::GameObject& drone = scene.CreateObject("drone1");
         drone.SetTag("Player");
@@ -153,6 +170,7 @@ public:
     engine::UiSystem ui{scene, SharedResources()};
 
     velkor::controls::Controls* controls = nullptr;
+    PanelsProbe* panels = nullptr;
     velkor::flight::PlayerManager* player = nullptr;
     engine::RigidBody* body = nullptr;
     engine::Image *knobL = nullptr, *knobR = nullptr, *arcadeL = nullptr, *arcadeR = nullptr;

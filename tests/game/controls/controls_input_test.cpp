@@ -1,6 +1,7 @@
 // The controls in a running scene: touches, axes and keys become the eight values sent to the
 // drone every frame; knobs follow fingers and rest; a press on a button stays the button's;
-// pausing silences the input; the back key pauses.
+// pausing silences the input; the back key closes a panel or pauses; losing the focus pauses;
+// without a touch screen a key or a stick takes over.
 
 #include <gtest/gtest.h>
 
@@ -280,6 +281,85 @@ TEST_F(ControlsInput, TheBackKeyPausesEvenWhilePaused) {
     player->ResumeGame();
     Frame();
     ExpectSent({0.7f, o, o, o, o, o, o, o}, "resumed");
+}
+
+// Back goes back one step at a time: out of the panel on top, out of the pause view as its "no"
+// does, and into it again.
+TEST_F(ControlsInput, TheBackKeyClosesTheTopPanelThenTogglesThePauseView) {
+    auto back = [this] {
+        input.SetKey(engine::Key::Escape, true);
+        Frame();
+        input.SetKey(engine::Key::Escape, false);
+        Frame();
+    };
+    panels->open = 2;
+    back();
+    back();
+    EXPECT_EQ(panels->closed, 2);
+    EXPECT_NE(player->cameras.activeCameraNo, 3) << "the panels took both presses";
+
+    back();
+    EXPECT_EQ(player->cameras.activeCameraNo, 3);
+    EXPECT_EQ(body->freeze, engine::Freeze::All);
+    EXPECT_FALSE(controls->controlsActive);
+    back();
+    EXPECT_EQ(player->cameras.activeCameraNo, player->GetCameraActive());
+    EXPECT_EQ(body->freeze, engine::Freeze::None);
+    EXPECT_TRUE(controls->controlsActive);
+    EXPECT_EQ(panels->closed, 2);
+}
+
+TEST_F(ControlsInput, LosingTheFocusPausesAFlyingSession) {
+    player->quality.qsChecked = true;  // measured already: nothing hides behind a cover
+    input.SetFocused(false);
+    Frame();
+    EXPECT_EQ(player->cameras.activeCameraNo, 3);
+    EXPECT_FALSE(controls->controlsActive);
+    input.SetFocused(true);
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    EXPECT_EQ(player->cameras.activeCameraNo, 3) << "coming back does not resume";
+    EXPECT_FALSE(controls->controlsActive);
+}
+
+// On a desktop a player may start on the sticks and reach for the keys (or the reverse): what
+// they touch flies, at once and from then on.
+TEST_F(ControlsInput, WithoutATouchScreenAKeyOrAStickTakesOverAndIsStored) {
+    input.SetTouchScreenPresent(false);
+    store->SetInt(velkor::keys::kInputType, 0);
+    controls->SetInputType(0, 1);
+    Frame();
+    EXPECT_EQ(controls->inputType, 0) << "nothing pressed, nothing changes";
+
+    input.SetKey(engine::Key::W, true);
+    Frame();
+    EXPECT_EQ(controls->inputType, 2);
+    EXPECT_EQ(store->GetInt(velkor::keys::kInputType), 2);
+    ExpectSent({1, o, o, o, o, o, o, o}, "the key flies in the frame it went down");
+    EXPECT_FALSE(knobL->Enabled() || knobR->Enabled() || arcadeL->Enabled() || arcadeR->Enabled());
+
+    input.SetKey(engine::Key::W, false);
+    input.SetAxis("Vertical", 0.3f);  // a resting stick's drift takes nothing over
+    Frame();
+    EXPECT_EQ(controls->inputType, 2);
+    input.SetAxis("Vertical", 0.9f);
+    Frame();
+    EXPECT_EQ(controls->inputType, 1);
+    EXPECT_EQ(store->GetInt(velkor::keys::kInputType), 1);
+    ExpectSent({1, o, o, o, o, o, o, o}, "the stick flies at once");
+
+    input.SetAxis("Vertical", 0.0f);
+    input.SetKey(engine::Key::Escape, true);  // not a flight key
+    Frame();
+    EXPECT_EQ(controls->inputType, 1);
+}
+
+TEST_F(ControlsInput, WithATouchScreenTheStoredInputTypeStays) {
+    input.SetKey(engine::Key::W, true);
+    input.SetAxis("Vertical", 1.0f);
+    Frame();
+    EXPECT_EQ(controls->inputType, 0);
+    EXPECT_EQ(store->GetInt(velkor::keys::kInputType), 0);
 }
 
 TEST(ControlsWithoutDrone, NothingHappensWithoutTheFlownDrone) {

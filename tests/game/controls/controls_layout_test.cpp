@@ -126,23 +126,29 @@ TEST_F(ControlsTest, StickPicturesFollowTheInputTypeAndTheChosenPictures) {
     store->SetInt(velkor::keys::kControler, 0);
     Build();
     Frame();
-    auto shown = [this] {
-        return std::array<bool, 4>{knobL->Enabled(), knobR->Enabled(), arcadeL->Enabled(),
-                                   arcadeR->Enabled()};
+    auto frame = [this](const char* name) {
+        return scene.Find(name)->GetComponent<engine::Image>()->Enabled();
     };
-    using Shown = std::array<bool, 4>;  // sim left, sim right, arcade left, arcade right
-    EXPECT_EQ(shown(), (Shown{false, false, true, true})) << "stored: arcade pads";
+    auto shown = [&] {
+        return std::array<bool, 6>{knobL->Enabled(),   knobR->Enabled(),
+                                   arcadeL->Enabled(), arcadeR->Enabled(),
+                                   frame("ControlBorderLeft"), frame("ControlBorderRight")};
+    };
+    // sim left, sim right, arcade left, arcade right, the two frames
+    using Shown = std::array<bool, 6>;
+    EXPECT_EQ(shown(), (Shown{false, false, true, true, true, true})) << "stored: arcade pads";
 
     struct Case {
         int type, controllerType;
         Shown shown;
     };
-    for (const Case c : {Case{0, 1, {true, true, false, false}},
-                         {1, 1, {false, false, false, false}},
-                         {0, 0, {false, false, true, true}},
-                         {2, 0, {false, false, false, false}},
-                         {0, 7, {false, false, true, true}},
-                         {5, 1, {false, false, true, true}}}) {  // unknown: pictures stay
+    for (const Case c : {Case{0, 1, {true, true, false, false, true, true}},
+                         {1, 1, {false, false, false, false, false, false}},
+                         {0, 0, {false, false, true, true, true, true}},
+                         {2, 0, {false, false, false, false, false, false}},
+                         {0, 7, {false, false, true, true, true, true}},
+                         // unknown: the pictures stay
+                         {5, 1, {false, false, true, true, true, true}}}) {
         controls->SetInputType(c.type, c.controllerType);
         EXPECT_EQ(controls->inputType, c.type);
         EXPECT_EQ(shown(), c.shown) << c.type << ", " << c.controllerType;

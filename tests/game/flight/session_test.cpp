@@ -387,6 +387,30 @@ TEST(SessionTimer, PausingBeforeGateOneLeavesItAloneAndPausedTimeAddsNothing) {
     EXPECT_EQ(stage.parts.timer->GetText(), "01:05");
 }
 
+// A second pause over a first (the back key over the pause panel, the options over it) used to
+// stop the stopped timer again and add the paused time once more: 2 s after gate 1, a pause for
+// 1 s, a second pause, 1 s, and the "no" showed 00:05 (and stored it as the best time).
+TEST(SessionTimer, APauseOverAPauseAddsNothingAndAResumeOverARunLosesNothing) {
+    SessionStage stage;
+    stage.Frame();
+    PlayerManager& session = stage.Session();
+    session.StartTimer();  // gate 1
+    stage.RunFor(2.0f);
+    session.PauseGame();
+    stage.RunFor(1.0f);
+    session.PauseGame();
+    stage.RunFor(1.0f);
+    session.ResumeGame();
+    stage.Frame();
+    EXPECT_EQ(stage.parts.timer->GetText(), "00:02");
+    EXPECT_NEAR(session.GetTime(), 2.0f, 1e-3f);
+
+    stage.RunFor(3.0f);
+    session.ResumeGame();  // running already: the 3 s since the last start stay
+    session.StopTimer();
+    EXPECT_NEAR(session.GetTime(), 5.0f, 0.05f);
+}
+
 // --- Gold ----------------------------------------------------------------------------------------
 
 TEST(SessionGold, AGateShowsItsNumberAndAddsGoldThatIsNotStored) {
@@ -449,6 +473,102 @@ TEST(SessionPause, APauseDuringTheCountdownHoldsItAndResumingGivesNoFlyingStart)
     EXPECT_EQ(stage.Body().freeze, engine::Freeze::None);
     EXPECT_TRUE(stage.parts.controls->enabled);
     EXPECT_TRUE(stage.parts.battery->batteryCounterEnabled);
+}
+
+// The pause view over a session that has ended (the back key on the completion screen or the fail
+// view) goes back to that end's own view: the race's claim stays reachable, nothing flies again.
+TEST(SessionPause, LeavingThePauseOfAnEndedSessionGoesBackToItsEndAndResumesNothing) {
+    struct Case {
+        const char* what;
+        int endView;
+    };
+    for (const Case c : {Case{"finished", 2}, Case{"crashed", 4}}) {
+        SessionStage stage;
+        stage.RunFor(0.5f);
+        PlayerManager& session = stage.Session();
+        session.StartTimer();
+        stage.RunFor(2.0f);
+        if (c.endView == 2) {  // as the last gate ends a race
+            stage.Body().freeze = engine::Freeze::All;
+            session.PauseGame();
+            session.SetActiveCamera(2);
+        } else {
+            session.DroneCrash(1, "");
+        }
+        const engine::Freeze ended = stage.Body().freeze;
+        EXPECT_TRUE(session.SessionEnded()) << c.what;
+
+        session.ShowPauseView();
+        EXPECT_TRUE(session.PauseViewShown()) << c.what;
+        EXPECT_TRUE(stage.parts.pause->Enabled()) << c.what;
+        stage.RunFor(1.0f);
+        session.LeavePauseView();
+        EXPECT_EQ(session.cameras.activeCameraNo, c.endView) << c.what;
+        EXPECT_EQ(stage.Body().freeze, ended) << c.what;
+        EXPECT_FALSE(stage.parts.controls->enabled) << c.what;
+        EXPECT_FALSE(stage.parts.battery->batteryCounterEnabled) << c.what;
+        EXPECT_FALSE(session.timerStarted) << c.what;
+        EXPECT_NEAR(session.GetTime(), 2.0f, 1e-3f) << c.what;
+        EXPECT_EQ(c.endView == 2, stage.parts.success->Enabled()) << c.what;
+        EXPECT_EQ(c.endView == 4, stage.parts.fail->Enabled()) << c.what;
+
+        session.RestartGame();
+        EXPECT_FALSE(session.SessionEnded()) << c.what << ": a restart flies again";
+    }
+}
+
+TEST(SessionPause, ThePauseViewHoldsTheDroneAndItsNoResumesTheFlight) {
+    SessionStage stage;
+    stage.RunFor(0.5f);
+    PlayerManager& session = stage.Session();
+    session.ShowPauseView();
+    session.ShowPauseView();  // asked again while it shows: nothing more
+    EXPECT_EQ(session.cameras.activeCameraNo, 3);
+    EXPECT_EQ(stage.Body().freeze, engine::Freeze::All);
+    EXPECT_EQ(stage.parts.controls->disables, 1);
+    session.LeavePauseView();
+    EXPECT_EQ(session.cameras.activeCameraNo, session.GetCameraActive());
+    EXPECT_EQ(stage.Body().freeze, engine::Freeze::None);
+    EXPECT_TRUE(stage.parts.controls->enabled);
+}
+
+// A window that loses the focus pauses a flying session only: not one the player paused, not
+// one that has ended, not the first run's measurement behind its cover.
+TEST(SessionPause, LosingTheFocusPausesOnlyAFlyingSession) {
+    {
+        SessionStage stage;
+        stage.RunFor(0.5f);
+        stage.Session().PauseForLostFocus();
+        EXPECT_TRUE(stage.Session().PauseViewShown()) << "flying";
+    }
+    {
+        SessionStage stage(Race());
+        stage.RunFor(0.5f);
+        stage.Session().PauseForLostFocus();
+        EXPECT_TRUE(stage.Session().PauseViewShown()) << "counting down";
+    }
+    {
+        SessionStage stage;
+        stage.RunFor(0.5f);
+        stage.Session().PauseGame();  // the options panel
+        stage.Session().PauseForLostFocus();
+        EXPECT_FALSE(stage.Session().PauseViewShown()) << "paused by a panel";
+    }
+    {
+        SessionStage stage;
+        stage.RunFor(0.5f);
+        stage.Session().DroneCrash(1, "");
+        stage.Session().PauseForLostFocus();
+        EXPECT_EQ(stage.Session().cameras.activeCameraNo, 4) << "crashed";
+    }
+    {
+        SessionOptions o;
+        o.calibrated = false;
+        SessionStage stage(o);
+        stage.RunFor(0.5f);
+        stage.Session().PauseForLostFocus();
+        EXPECT_FALSE(stage.Session().PauseViewShown()) << "measuring behind the cover";
+    }
 }
 
 TEST(SessionRestart, PutsTheDroneBackAtItsSetUpPlaceAndTheRaceBackAtGateOne) {
