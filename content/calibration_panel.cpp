@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "content/panel_style.h"
 #include "engine/ui/widgets.h"
@@ -98,6 +99,26 @@ void BuildCalibrationPanel(engine::Scene& scene) {
         ResultRow(scene, panel, "CalibrateRightHorizontalText", "Left/right", kStickX, rowY);
     calibrate.joystickRightVerticalText =
         ResultRow(scene, panel, "CalibrateRightVerticalText", "Up/down", kStickX, rowY - 40.0f);
+
+    // The names the controls fly with now, under each stick's results: what a new run replaces.
+    struct InUse {
+        float x;
+        const char* horizontal;
+        const char* vertical;
+    };
+    for (const InUse& column : {InUse{-kStickX, "JoystickLeftHorizontalText",
+                                      "JoystickLeftVerticalText"},
+                                InUse{kStickX, "JoystickRightHorizontalText",
+                                      "JoystickRightVerticalText"}}) {
+        const float y = rowY - 82.0f;
+        engine::CreateText(scene, panel, "InUseCaption", In(column.x - 175.0f, y, 110.0f, 30.0f),
+                           "In use:", 18, TextAnchor::MiddleRight, kDimText);
+        for (const auto& [name, dx] :
+             {std::pair{column.horizontal, -35.0f}, std::pair{column.vertical, 125.0f}})
+            engine::CreateText(scene, panel, name, In(column.x + dx, y, 150.0f, 30.0f), "", 18,
+                               TextAnchor::MiddleLeft, kDimText)
+                .SetBestFit(true, 12);
+    }
 
     // The gameplay controls on "Internal" start a run, and abandon it as they hide the panel.
     const Controls gameplay = internal->GetComponent<GC>();

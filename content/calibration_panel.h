@@ -13,13 +13,14 @@
 //       "CalibrateLeftHorizontalText", "CalibrateLeftVerticalText",
 //       "CalibrateRightHorizontalText", "CalibrateRightVerticalText"   the axis each step found,
 //                                   under captions named as they are with "Caption" for "Text"
+//       "JoystickLeftHorizontalText", "JoystickLeftVerticalText",
+//       "JoystickRightHorizontalText", "JoystickRightVerticalText"   the names the sticks fly
+//                                   with now ("In use:"), which the sticks fill from the store
 //       "ButtonStartCalibrate"      starts a run
 //       "ButtonCloseCalibrate"      abandons a run and hides the panel
 //   "Internal"                      JoystickCalibrate, given the texts and pictures above; the
 //                                   buttons call its GameplayControls (built before the panel)
 //
-// The four result labels mirror the sticks' own axis labels on the pause panel
-// ("JoystickLeftVerticalText" …), which the sticks fill when a run stores its names.
 
 #include "engine/scene/scene.h"
 

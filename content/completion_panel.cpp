@@ -47,7 +47,7 @@ void Row(engine::Scene& scene, engine::GameObject& panel, float y, std::string_v
 
 void Claims(engine::Scene& scene, engine::GameObject& panel, const Controls& controls,
             engine::Ref<gameplay_ui::ScaleAnimation> pulse) {
-    constexpr float y = -175.0f;
+    constexpr float y = -210.0f;
     const Vec2 size{320.0f, 112.0f};
     engine::WidgetStyle claimStyle;
     claimStyle.face = kClaim;
@@ -64,15 +64,21 @@ void Claims(engine::Scene& scene, engine::GameObject& panel, const Controls& con
                        Middle({35.0f, 0.0f}, {190.0f, 80.0f}), "0", 48, TextAnchor::MiddleCenter,
                        kText);
 
-    // The double claim waits for a loaded video: until one is, it shows its unavailable look.
+    // The double claim waits for a loaded video: until one is, it shows its unavailable look, a
+    // grey face (the button's own tint while it cannot be pressed); the completion panel fades
+    // what it carries.
     engine::WidgetStyle doubleStyle;
-    doubleStyle.face = kHighlight;
+    doubleStyle.face = kText;
     engine::Button& doubled = engine::CreateButton(
         scene, panel, "ButtonClaimDouble", Middle({180.0f, y}, size), "",
         [controls] {
             if (auto* c = controls.Get()) c->OnClickClaimDouble();
         },
         doubleStyle);
+    doubled.SetColors({.normal = kHighlight,
+                       .pressed = {kHighlight.r * 0.78f, kHighlight.g * 0.78f,
+                                   kHighlight.b * 0.78f, 1.0f},
+                       .disabled = kUnavailable});
     doubled.Object().GetComponent<engine::Image>()->SetSprite(kVideoMissingSprite);
     doubled.SetInteractable(false);
     engine::CreateText(scene, doubled.Object(), "TextClaimDoubleAd",
@@ -125,15 +131,23 @@ void RatePrompt(engine::Scene& scene, engine::GameObject& canvas, const Controls
 void BuildCompletionPanel(engine::Scene& scene, engine::GameObject& canvas, Controls controls,
                           engine::Ref<gameplay_ui::ScaleAnimation> pulse) {
     engine::GameObject& panel =
-        Backdrop(scene, canvas, "PanelSuccess", Middle({0.0f, -24.0f}, {880.0f, 560.0f})).Object();
+        Backdrop(scene, canvas, "PanelSuccess", Middle({0.0f, -24.0f}, {880.0f, 620.0f})).Object();
 
-    Row(scene, panel, 190.0f, "TextTimeHeader", "ImageTimeCurrent", "TextTime", kHighlight);
-    // The track's best time: a thin bar under the time bar, its time under the count.
-    Bar(scene, panel, "ImageTimeBest", 158.0f, 12.0f, kGold);
-    engine::CreateText(scene, panel, "TextBestTime", Middle({305.0f, 152.0f}, {170.0f, 30.0f}), "",
+    // The title says how the race went: "1st place" is a win.
+    engine::CreateText(scene, panel, "TextPlaceTitle", Middle({0.0f, 250.0f}, {800.0f, 70.0f}),
+                       "", 50, TextAnchor::MiddleCenter, kGold)
+        .SetBestFit(true, 24);
+    Row(scene, panel, 170.0f, "TextTimeHeader", "ImageTimeCurrent", "TextTime", kHighlight);
+    // The track's best time: a thin bar under the time bar, its time under the count, labelled.
+    Bar(scene, panel, "ImageTimeBest", 138.0f, 12.0f, kGold);
+    engine::CreateText(scene, panel, "TextBestTime", Middle({305.0f, 132.0f}, {170.0f, 30.0f}), "",
                        24, TextAnchor::MiddleRight, kGold);
-    Row(scene, panel, 80.0f, "TextFastHeader", "ImageFastCurrent", "TextFast", kHighlight);
-    Row(scene, panel, -15.0f, "TextCoinsHeader", "ImageCoinsCurrent", "TextCoins", kGold);
+    engine::CreateText(scene, panel, "TextBestTimeLabel",
+                       Middle({155.0f, 132.0f}, {130.0f, 30.0f}), "", 22, TextAnchor::MiddleRight,
+                       kGold)
+        .SetBestFit(true, 12);
+    Row(scene, panel, 60.0f, "TextFastHeader", "ImageFastCurrent", "TextFast", kHighlight);
+    Row(scene, panel, -35.0f, "TextCoinsHeader", "ImageCoinsCurrent", "TextCoins", kGold);
 
     Claims(scene, panel, controls, pulse);
 

@@ -1,9 +1,10 @@
 #pragma once
 // The completion panel inside "CanvasSuccess", and the rate prompt over it:
 //
-//   "PanelSuccess"           the backdrop, holding three rows of header, bar and count:
+//   "PanelSuccess"           the backdrop, holding the title "TextPlaceTitle" ("1st place") and
+//                            three rows of header, bar and count:
 //     "TextTimeHeader"  "ImageTimeCurrent" (over its track) "TextTime";
-//                       under the bar "ImageTimeBest" and "TextBestTime"
+//                       under the bar "ImageTimeBest", "TextBestTimeLabel" and "TextBestTime"
 //     "TextFastHeader"  "ImageFastCurrent"  "TextFast"      the place and its bonus
 //     "TextCoinsHeader" "ImageCoinsCurrent" "TextCoins"     the gates' gold
 //     "ButtonClaimDefault"  holding "ImageCoinsClaimDefault", "TextClaimDefault"

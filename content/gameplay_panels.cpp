@@ -57,22 +57,55 @@ void HudButtons(engine::Scene& scene, engine::GameObject& hud, const Controls& c
     flight::ShowCanvas(&row, false);
 }
 
+// The quit question reads as a pause: the view dimmed, "Paused" over the question, and answers
+// that say what they do (resume flies on, quit leaves for the menu).
 void PausePanel(engine::Scene& scene, engine::GameObject& canvas, const Controls& controls) {
     using GC = gameplay_ui::GameplayControls;
+    engine::CreateImage(scene, canvas, "DimPause", RectDef::Fill(), "", kDim)
+        .SetRaycastTarget(false);
     engine::GameObject& panel =
         Backdrop(scene, canvas, "PanelPause",
-                 RectDef::At({0.5f, 0.5f}, {0.0f, -30.0f}, {640.0f, 320.0f}))
+                 RectDef::At({0.5f, 0.5f}, {0.0f, 0.0f}, {680.0f, 380.0f}))
             .Object();
+    engine::CreateText(scene, panel, "TextPaused",
+                       RectDef::At({0.5f, 0.5f}, {0.0f, 120.0f}, {600.0f, 80.0f}), "", 56,
+                       TextAnchor::MiddleCenter, kGold)
+        .SetBestFit(true, 24);
     engine::CreateText(scene, panel, "TextQuit",
-                       RectDef::At({0.5f, 0.5f}, {0.0f, 70.0f}, {580.0f, 110.0f}), "", 40,
-                       TextAnchor::MiddleCenter, kText)
+                       RectDef::At({0.5f, 0.5f}, {0.0f, 30.0f}, {600.0f, 80.0f}), "", 34,
+                       TextAnchor::MiddleCenter, kDimText)
         .SetBestFit(true, 18);
-    IconButton(scene, panel, "ButtonQuitNo",
-               RectDef::At({0.5f, 0.5f}, {-130.0f, -70.0f}, {200.0f, 104.0f}), "cross",
-               Bind(controls, &GC::OnQuitNoClick));
-    IconButton(scene, panel, "ButtonQuitYes",
-               RectDef::At({0.5f, 0.5f}, {130.0f, -70.0f}, {200.0f, 104.0f}), "check",
-               Bind(controls, &GC::OnQuitYesClick), kHighlight);
+    const Vec2 answer{280.0f, 104.0f};
+    LabelledButton(scene, panel, "ButtonQuitNo",
+                   RectDef::At({0.5f, 0.5f}, {-150.0f, -105.0f}, answer), "play", "TextResume",
+                   "", Bind(controls, &GC::OnQuitNoClick), kHighlight);
+    LabelledButton(scene, panel, "ButtonQuitYes",
+                   RectDef::At({0.5f, 0.5f}, {150.0f, -105.0f}, answer), "home", "TextPauseQuit",
+                   "", Bind(controls, &GC::OnQuitYesClick));
+}
+
+// After a crash: why (the crash, or the battery's message in the same place) and the two ways on,
+// the same race again or the menu.
+void FailPanel(engine::Scene& scene, engine::GameObject& canvas, const Controls& controls) {
+    using GC = gameplay_ui::GameplayControls;
+    engine::GameObject& panel =
+        Backdrop(scene, canvas, "PanelFail",
+                 RectDef::At({0.5f, 0.5f}, {0.0f, 0.0f}, {720.0f, 320.0f}))
+            .Object();
+    const RectDef reason = RectDef::At({0.5f, 0.5f}, {0.0f, 70.0f}, {660.0f, 90.0f});
+    engine::CreateText(scene, panel, "TextFailTitle", reason, "", 56, TextAnchor::MiddleCenter,
+                       kGold)
+        .SetBestFit(true, 24);
+    // The battery's message (the text table puts it there) shows where the crash's title would.
+    engine::CreateText(scene, panel, "TextCrash", reason, "", 48, TextAnchor::MiddleCenter, kGold)
+        .SetBestFit(true, 24);
+    const Vec2 answer{280.0f, 104.0f};
+    LabelledButton(scene, panel, "ButtonFailRestart",
+                   RectDef::At({0.5f, 0.5f}, {-150.0f, -70.0f}, answer), "restart",
+                   "TextFailRestart", "", Bind(controls, &GC::OnRestartClick), kHighlight);
+    LabelledButton(scene, panel, "ButtonFailMenu",
+                   RectDef::At({0.5f, 0.5f}, {150.0f, -70.0f}, answer), "home", "TextFailMenu",
+                   "", Bind(controls, &GC::OnQuitYesClick));
 }
 
 }  // namespace
@@ -95,6 +128,7 @@ void BuildGameplayPanels(engine::Scene& scene) {
     if (engine::GameObject* success = scene.Find("CanvasSuccess"))
         BuildCompletionPanel(scene, *success, bound, &pulse);
     if (engine::GameObject* pause = scene.Find("CanvasPause")) PausePanel(scene, *pause, bound);
+    if (engine::GameObject* fail = scene.Find("CanvasFail")) FailPanel(scene, *fail, bound);
     BuildOptionsPanel(scene, bound);
     BuildCalibrationPanel(scene);
     AddGameplayTranslate(scene);

@@ -5,7 +5,11 @@
 //                        "CanvasButtons", the fold-out row in the arrow's place: its
 //                        "MenuArrowUpButton" and "ButtonRestart" (hidden until folded out)
 //   "CanvasSuccess"      the completion panel and the rate prompt (completion_panel.h)
-//   "CanvasPause"        "PanelPause" holding "TextQuit", "ButtonQuitNo", "ButtonQuitYes"
+//   "CanvasPause"        "PanelPause" holding "TextPaused", "TextQuit", "ButtonQuitNo" (labelled
+//                        "TextResume") and "ButtonQuitYes" ("TextPauseQuit")
+//   "CanvasFail"         "PanelFail" holding "TextFailTitle" (a crash) or "TextCrash" (the
+//                        battery), "ButtonFailRestart" ("TextFailRestart") and "ButtonFailMenu"
+//                        ("TextFailMenu")
 //   "Internal"           GameplayControls (every button's handler)
 //   "GameManager"        GameplayControls, CompleteTextAnimation, ScaleAnimation, GameplayTranslate
 //                        (the texts of the stored language)

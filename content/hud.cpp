@@ -21,9 +21,10 @@ engine::GameObject& Tagged(engine::GameObject& object, std::string_view tag) {
 }
 
 // A dial at `position` (of its bottom middle, from the screen's bottom middle) with its needle
-// turning about the middle.
+// turning about the middle, and its reading in numbers on its outer side (`outward` −1 left, 1
+// right), clear of the sticks.
 void BuildGauge(engine::Scene& scene, engine::GameObject& hud, const char* dial, const char* needle,
-                const char* label, Vec2 position) {
+                const char* label, const char* reading, Vec2 position, float outward) {
     engine::Image& face =
         engine::CreateImage(scene, hud, dial, RectDef::At({0.5f, 0.0f}, position, {100.0f, 100.0f}),
                             "ring", {1.0f, 1.0f, 1.0f, 0.6f});
@@ -33,6 +34,12 @@ void BuildGauge(engine::Scene& scene, engine::GameObject& hud, const char* dial,
     hand.Object().AddComponent<NeedleDial>();
     engine::CreateText(scene, face.Object(), "Label",
                        RectDef::At({0.5f, 0.0f}, {0.0f, -12.0f}, {160.0f, 24.0f}), label, 18);
+    constexpr float kReadingWidth = 130.0f;
+    engine::CreateText(scene, face.Object(), reading,
+                       RectDef::At({0.5f, 0.5f}, {outward * (50.0f + 8.0f + kReadingWidth / 2), 0.0f},
+                                   {kReadingWidth, 44.0f}),
+                       "0", 30, outward < 0 ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft,
+                       kHudWhite);
 }
 
 // One stick at the screen's left (anchorX 0) or right (1) edge, at mid-height. The controls
@@ -106,8 +113,10 @@ void BuildHud(engine::Scene& scene) {
            "BatteryStatus");
     // The dials at the bottom middle either side of the stick mode: between the sticks in both
     // layouts, and clear of the race's displays on the top row.
-    BuildGauge(scene, hud, "SpeedGauge", "SpeedArrowCurrent", "SPEED", {-130.0f, 40.0f});
-    BuildGauge(scene, hud, "AltitudeGauge", "AltitudeArrowCurrent", "ALT", {130.0f, 40.0f});
+    BuildGauge(scene, hud, "SpeedGauge", "SpeedArrowCurrent", "SPEED", "SpeedValueText",
+               {-130.0f, 40.0f}, -1.0f);
+    BuildGauge(scene, hud, "AltitudeGauge", "AltitudeArrowCurrent", "ALT", "AltitudeValueText",
+               {130.0f, 40.0f}, 1.0f);
     engine::CreateText(scene, hud, "ModeText",
                        RectDef::At({0.5f, 0.0f}, {0.0f, 30.0f}, {200.0f, 40.0f}), "MODE 1", 24,
                        TextAnchor::MiddleCenter, kHudWhite);
@@ -115,23 +124,10 @@ void BuildHud(engine::Scene& scene) {
     BuildStick(scene, hud, true);
     BuildStick(scene, hud, false);
     TakeNoTouches(hud);
-    // The controller's axis names belong to the pause panel, where the axes are set up.
-    if (engine::GameObject* pause = scene.Find("CanvasPause")) {
-        float y = -120.0f;
-        for (const char* label : {"JoystickLeftVerticalText", "JoystickLeftHorizontalText",
-                                  "JoystickRightHorizontalText", "JoystickRightVerticalText"}) {
-            engine::CreateText(scene, *pause, label,
-                               RectDef::At({0.5f, 1.0f}, {0.0f, y}, {300.0f, 24.0f}), "", 18);
-            y -= 24.0f;
-        }
-    }
 
     if (engine::GameObject* success = scene.Find("CanvasSuccess"))
         engine::CreateText(scene, *success, "GoldTextSuccess",
                            RectDef::At({0.5f, 0.5f}, {0.0f, -60.0f}, {300.0f, 60.0f}), "0", 40);
-    if (engine::GameObject* fail = scene.Find("CanvasFail"))
-        engine::CreateText(scene, *fail, "TextCrash",
-                           RectDef::At({0.5f, 0.5f}, {0.0f, 60.0f}, {700.0f, 60.0f}), "", 36);
 }
 
 }  // namespace velkor::content

@@ -10,14 +10,13 @@
 //                        with the session)
 //     "BatteryImage"     tag "BatteryStatus": the battery indicator, top left, full at first
 //     "SpeedGauge", "AltitudeGauge"   dials, with the needles "SpeedArrowCurrent" and
-//                        "AltitudeArrowCurrent" (NeedleDial shows their turn)
+//                        "AltitudeArrowCurrent" (NeedleDial shows their turn) and the readings
+//                        "SpeedValueText" (m/s) and "AltitudeValueText" (m) beside them
 //     "ModeText"         the stick mode
 //     the two sticks     "ControlBorderLeft"/"Right" (the square frame), "ControlLeft"/"Right"
 //                        (the knob's rest, holding the "sim" knob "KnobLeft"/"Right"),
 //                        "ControlerLeft2"/"Right2" (the "arcade" pad)
 //   "CanvasSuccess"      "GoldTextSuccess"
-//   "CanvasPause"        "JoystickLeftVerticalText" … the controller axis labels
-//   "CanvasFail"         "TextCrash"
 
 #include <string>
 

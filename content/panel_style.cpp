@@ -24,4 +24,30 @@ engine::Button& IconButton(engine::Scene& scene, engine::GameObject& parent, std
     return button;
 }
 
+engine::Button& LabelledButton(engine::Scene& scene, engine::GameObject& parent,
+                               std::string_view name, const engine::RectDef& rect,
+                               std::string_view icon, std::string_view labelName,
+                               std::string_view label, std::function<void()> onClick,
+                               engine::Color face) {
+    engine::WidgetStyle style;
+    style.face = face;
+    engine::Button& button =
+        engine::CreateButton(scene, parent, name, rect, "", std::move(onClick), style);
+    const float side = rect.size.y * 0.5f;
+    const float inset = rect.size.y * 0.3f;
+    engine::CreateImage(scene, button.Object(), "Icon",
+                        engine::RectDef::At({0.0f, 0.5f}, {inset + side * 0.5f, 0.0f},
+                                            engine::Vec2{side}),
+                        icon, kText);
+    const float textLeft = inset * 1.6f + side;
+    engine::CreateText(scene, button.Object(), labelName,
+                       engine::RectDef::At({0.0f, 0.5f},
+                                           {textLeft + (rect.size.x - textLeft - inset) * 0.5f,
+                                            0.0f},
+                                           {rect.size.x - textLeft - inset, rect.size.y * 0.8f}),
+                       label, 32, engine::TextAnchor::MiddleCenter, kText)
+        .SetBestFit(true, 16);
+    return button;
+}
+
 }  // namespace velkor::content::panel_style

@@ -19,6 +19,8 @@ inline constexpr engine::Color kClaim{0.22f, 0.62f, 0.36f, 1.0f};
 inline constexpr engine::Color kFace{0.20f, 0.22f, 0.29f, 1.0f};
 inline constexpr engine::Color kText{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr engine::Color kDimText{0.78f, 0.80f, 0.86f, 1.0f};
+inline constexpr engine::Color kUnavailable{0.36f, 0.37f, 0.42f, 1.0f};  // a face nobody can press
+inline constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.55f};  // over the view behind a panel
 inline constexpr float kThumb = 96.0f;
 
 // A rounded backdrop of a panel or dialog.
@@ -29,5 +31,13 @@ engine::Image& Backdrop(engine::Scene& scene, engine::GameObject& parent, std::s
 engine::Button& IconButton(engine::Scene& scene, engine::GameObject& parent, std::string_view name,
                            const engine::RectDef& rect, std::string_view icon,
                            std::function<void()> onClick, engine::Color face = kFace);
+
+// A button with the sprite `icon` on its left and the text object `labelName` beside it (empty
+// until the text table fills it, unless `label` is given).
+engine::Button& LabelledButton(engine::Scene& scene, engine::GameObject& parent,
+                               std::string_view name, const engine::RectDef& rect,
+                               std::string_view icon, std::string_view labelName,
+                               std::string_view label, std::function<void()> onClick,
+                               engine::Color face = kFace);
 
 }  // namespace velkor::content::panel_style

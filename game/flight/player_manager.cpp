@@ -32,6 +32,9 @@ constexpr std::string_view kTimerTag = "Timer";
 constexpr std::string_view kGoldTag = "Gold";
 constexpr std::string_view kGoldTextSuccess = "GoldTextSuccess";
 constexpr std::string_view kTextCrash = "TextCrash";
+constexpr std::string_view kFailTitle = "TextFailTitle";
+constexpr std::string_view kSpeedReading = "SpeedValueText";
+constexpr std::string_view kAltitudeReading = "AltitudeValueText";
 constexpr std::string_view kSpeedNeedle = "SpeedArrowCurrent";
 constexpr std::string_view kAltitudeNeedle = "AltitudeArrowCurrent";
 constexpr std::string_view kLoadingCover = "LoadingUzsklanda";
@@ -167,6 +170,8 @@ void PlayerManager::FindSceneParts() {
     track.Bind(scene);
     speedGaugeTransform_ = scene.Find(kSpeedNeedle);
     altitudeGaugeTransform_ = scene.Find(kAltitudeNeedle);
+    speedReading_ = ComponentOf<engine::Text>(scene.Find(kSpeedReading));
+    altitudeReading_ = ComponentOf<engine::Text>(scene.Find(kAltitudeReading));
     engine::GameObject* reward = scene.FindWithTag(kRewardTextTag);
     rewardText_ = ComponentOf<engine::Text>(reward);
     rewardTextAnim_ = InterfaceRef<RewardAnimation>(reward);
@@ -340,11 +345,14 @@ void PlayerManager::ShowRaceTime() {
 
 void PlayerManager::UpdateGauges(float frameTime) {
     const engine::Vec3 position = GetTransform().Position();
-    if (Now() - timeForSpeed > kGaugeSampleSeconds) {
+    if (const float elapsed = Now() - timeForSpeed; elapsed > kGaugeSampleSeconds) {
         timeForSpeed = Now();
-        speedGauge = SpeedGaugeRotation(engine::Distance(previousFramePosition, position));
+        const float distance = engine::Distance(previousFramePosition, position);
+        speedGauge = SpeedGaugeRotation(distance);
         previousFramePosition = position;
         altitudeGauge = AltitudeGaugeRotation(position.y);
+        ShowReading(speedReading_.Get(), distance / elapsed, " m/s");
+        ShowReading(altitudeReading_.Get(), position.y, " m");
     }
     auto turn = [](engine::GameObject* needle, const engine::Quat& target, float factor) {
         if (!needle) return;
@@ -353,6 +361,18 @@ void PlayerManager::UpdateGauges(float frameTime) {
     };
     turn(speedGaugeTransform_.Get(), speedGauge, frameTime * kSpeedNeedleRate);
     turn(altitudeGaugeTransform_.Get(), altitudeGauge, frameTime * kAltitudeNeedleRate);
+}
+
+// A dial's reading in whole units, rounded; written only when it changes, and without the heap.
+void PlayerManager::ShowReading(engine::Text* text, float value, std::string_view unit) {
+    if (!text || !std::isfinite(value)) return;
+    constexpr float kLargest = 1.0e6f;
+    char digits[32];
+    const int n = std::snprintf(digits, sizeof digits, "%ld%.*s",
+                                std::lround(std::clamp(value, -kLargest, kLargest)),
+                                static_cast<int>(unit.size()), unit.data());
+    const std::string_view shown(digits, n > 0 ? static_cast<std::size_t>(n) : 0);
+    if (text->GetText() != shown) text->SetText(shown);
 }
 
 void PlayerManager::CountDown() {
@@ -565,6 +585,10 @@ void PlayerManager::DroneCrash(int crashType, std::string_view tag) {
     PauseGame();
     SetActiveCamera(static_cast<int>(CameraCode::Fail));
     if (contact) SetText(GetScene().Find(kTextCrash), crashText);
+    // The fail panel says why: "Crashed!" after a contact; after an empty battery its message
+    // stands in the title's place instead.
+    if (auto* title = ComponentOf<engine::Text>(GetScene().Find(kFailTitle)))
+        title->SetEnabled(contact);
     CheckFailTimes();
     if (contact)
         if (PlayParticlesOnFail* particles = particles_.Get()) particles->ActivateParticles();

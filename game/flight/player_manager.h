@@ -279,6 +279,7 @@ private:
     void ShowLoadingCover(bool show);
     void ShowRaceTime();
     void UpdateGauges(float frameTime);
+    static void ShowReading(engine::Text* text, float value, std::string_view unit);
     void CountDown();
     void ShowRewardText(std::string_view text);
     void SetDroneHidden(bool hidden);
@@ -300,6 +301,8 @@ private:
     InterfaceRef<ControlsSwitch> controls_;         // on "GameManager"
     engine::ObjectRef speedGaugeTransform_;         // "SpeedArrowCurrent"
     engine::ObjectRef altitudeGaugeTransform_;      // "AltitudeArrowCurrent"
+    engine::Ref<engine::Text> speedReading_;        // "SpeedValueText", m/s
+    engine::Ref<engine::Text> altitudeReading_;     // "AltitudeValueText", m
     std::vector<engine::GameObject*> rivals_;       // reused by ForEachRival
 };
 

@@ -78,6 +78,9 @@ void CompleteTextAnimation::UseTexts(const CompletionTexts& texts) {
     fastText = texts.fastText;
     exitMessage = texts.exitMessage;
     landingText = texts.landingText;
+    for (std::size_t i = 0; i < placeTitles.size(); ++i)
+        placeTitles[i] = texts.placeTitles[i];
+    bestTimeLabel = texts.bestTimeLabel;
 }
 
 void CompleteTextAnimation::SetUp() {
@@ -86,6 +89,7 @@ void CompleteTextAnimation::SetUp() {
             GetScene().Find(DroneObjectName(store.GetInt(keys::kCurrentDrone))))
         player = drone->GetComponent<flight::PlayerManager>();
     SetLanguage(store.GetString(keys::kLanguage));
+    SetUnLoadedImage();  // no video has loaded yet
 }
 
 void CompleteTextAnimation::SetLanguage(std::string_view lang) {
@@ -97,6 +101,8 @@ void CompleteTextAnimation::SetLanguage(std::string_view lang) {
 void CompleteTextAnimation::UpdateControlsLanguage() {
     if (engine::Text* quit = Named<engine::Text>(GetScene(), "TextQuit"))
         quit->SetText(exitMessage);
+    if (engine::Text* label = Named<engine::Text>(GetScene(), "TextBestTimeLabel"))
+        label->SetText(bestTimeLabel);
 }
 
 // --- The race's end ------------------------------------------------------------------------------
@@ -115,6 +121,7 @@ void CompleteTextAnimation::FindPanel() {
     panel_.claimDefault = text("TextClaimDefault");
     panel_.claimDouble = text("TextClaimDouble");
     panel_.goldTotal = text("GoldTextSuccess");
+    panel_.placeTitle = text("TextPlaceTitle");
     panel_.timeCurrent = image("ImageTimeCurrent");
     panel_.timeBest = image("ImageTimeBest");
     panel_.fastCurrent = image("ImageFastCurrent");
@@ -155,6 +162,8 @@ void CompleteTextAnimation::ActivateAnimation(int time, int coins, int precise) 
     const int place = drones ? drones->GetCurrentPositionFinish() : 0;
     if (const std::string_view shown = RacePlaceText(place); !shown.empty())
         Put(panel_.fastHeader, shown);
+    const bool placed = place >= kFirstPlace && place <= kFirstPlace + 2;
+    Put(panel_.placeTitle, placed ? std::string_view(placeTitles[static_cast<std::size_t>(place - kFirstPlace)]) : "");
     const int bonus = RacePlaceBonus(place);
     fastOverall = bonus;
 
@@ -263,11 +272,26 @@ void CompleteTextAnimation::AnimateOverall() {
     goldSessionAnimActive = true;
 }
 
+// An unavailable claim must look it: its face takes the button's greyed tint, and what it carries
+// (the coin, the claim, the "AD" mark) fades with it.
 void CompleteTextAnimation::ShowDoubleClaim(const std::string& sprite, bool pressable) {
     engine::GameObject* button = GetScene().Find("ButtonClaimDouble");
     if (!button) return;
     if (auto* image = button->GetComponent<engine::Image>()) image->SetSprite(sprite);
     if (auto* press = button->GetComponent<engine::Button>()) press->SetInteractable(pressable);
+    const float alpha = pressable ? 1.0f : kUnavailableAlpha;
+    for (engine::GameObject* child : button->Children()) {
+        if (auto* image = child->GetComponent<engine::Image>()) {
+            engine::Color c = image->GetColor();
+            c.a = alpha;
+            image->SetColor(c);
+        }
+        if (auto* text = child->GetComponent<engine::Text>()) {
+            engine::Color c = text->GetColor();
+            c.a = alpha;
+            text->SetColor(c);
+        }
+    }
 }
 
 void CompleteTextAnimation::SetLoadedImage() {

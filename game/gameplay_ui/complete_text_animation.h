@@ -14,6 +14,7 @@
 //   DoubleGold, SaveGold, AnimateOverall   the claim: doubled, stored, counted on the panel
 //   SetLoadedImage, SetUnLoadedImage       the double-claim button available or not
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -38,7 +39,7 @@ public:
     // Stores the code; "" and "en" give English, another of the nine its texts, anything else
     // keeps the texts as they are. Then UpdateControlsLanguage.
     void SetLanguage(std::string_view lang);
-    void UpdateControlsLanguage();  // exitMessage on "TextQuit"
+    void UpdateControlsLanguage();  // exitMessage on "TextQuit", the best time's label
     // `time` is the race time in whole seconds, `coins` the gate gold, `precise` −1 after a race
     // (any other value: a landing).
     void ActivateAnimation(int time, int coins, int precise) override;
@@ -51,6 +52,8 @@ public:
 
     // --- Texts of the current language [English] ---------------------------------------------
     std::string timeText, coinsText, fastText, exitMessage, landingText;
+    std::array<std::string, 3> placeTitles;  // the panel's title after 1st, 2nd and 3rd place
+    std::string bestTimeLabel;               // by the best time
 
     // --- Counts ---------------------------------------------------------------------------------
     bool animationIsActive = false;  // from the first ActivateAnimation on
@@ -75,12 +78,13 @@ public:
     static constexpr int kTimeScale = 240;  // seconds that fill the time bar
     static constexpr int kFirstPlaceBonus = 200;
     static constexpr int kSecondPlaceBonus = 100;
+    static constexpr float kUnavailableAlpha = 0.35f;  // what an unavailable claim carries
 
 private:
     // The panel's widgets, found by name when the panel is filled.
     struct Panel {
         engine::Ref<engine::Text> timeHeader, fastHeader, coinsHeader, time, bestTime, fast, coins,
-            claimDefault, claimDouble, goldTotal;
+            claimDefault, claimDouble, goldTotal, placeTitle;
         engine::Ref<engine::Image> timeCurrent, timeBest, fastCurrent, coinsCurrent;
     };
     void UseTexts(const CompletionTexts& texts);

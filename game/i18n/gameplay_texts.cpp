@@ -5,7 +5,8 @@ namespace {
 
 // Columns: English, Russian, Spanish, Portuguese, German, French, Italian, Japanese, Korean.
 // French writes its rate prompt with no-break spaces (U+00A0) between the words and before the
-// "?", and the typographic apostrophe (U+2019). The Spanish battery message ends with a space.
+// "?", and the typographic apostrophe (U+2019), and a no-break space before "!". The Spanish
+// battery message ends with a space.
 constexpr std::array<GameplayText, kGameplayTextCount> kTexts{{
     {"rateText",
      "TextRate",
@@ -52,6 +53,27 @@ constexpr std::array<GameplayText, kGameplayTextCount> kTexts{{
      {"Battery discharged!", "Батарея разряжена!", "¡Batería descargada! ", "Bateria descarregada!",
       "Akku leer!", "Batterie déchargée\u00A0!", "Batteria scarica!", "バッテリー切れ！",
       "배터리 방전!"}},
+    {"pausedText",
+     "TextPaused",
+     {"Paused", "Пауза", "Pausa", "Pausado", "Pause", "Pause", "Pausa", "一時停止", "일시 정지"}},
+    {"resumeText",
+     "TextResume",
+     {"Resume", "Продолжить", "Continuar", "Continuar", "Weiter", "Reprendre", "Riprendi", "再開",
+      "계속"}},
+    {"quitText",
+     "TextPauseQuit",
+     {"Quit", "Выйти", "Salir", "Sair", "Beenden", "Quitter", "Esci", "終了", "나가기"}},
+    {"crashedText",
+     "TextFailTitle",
+     {"Crashed!", "Авария!", "¡Estrellado!", "Caiu!", "Abgestürzt!", "Écrasé\u00A0!",
+      "Schiantato!", "墜落！", "추락!"}},
+    {"restartText",
+     "TextFailRestart",
+     {"Restart", "Заново", "Reiniciar", "Reiniciar", "Neustart", "Recommencer", "Riprova",
+      "リトライ", "다시 시작"}},
+    {"menuText",
+     "TextFailMenu",
+     {"Menu", "Меню", "Menú", "Menu", "Menü", "Menu", "Menu", "メニュー", "메뉴"}},
 }};
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 // The gameplay scenes' translatable texts outside the completion panel: one row per text, its
-// strings in the nine languages of kLanguages, and the text object that shows it.
+// strings in the nine languages of kLanguages, and the text object that shows it. The rate
+// prompt, the options panel's headers and the battery message come first; the pause and fail
+// panels' titles and answers follow.
 //
 //   GameplayTexts      the rows, in the order GameplayTranslate keeps its current strings
 //   FindGameplayText   one string by its field name, "rateText_EN" … "batteryEmptyText_KR"
@@ -15,7 +17,7 @@
 
 namespace velkor::i18n {
 
-inline constexpr std::size_t kGameplayTextCount = 9;
+inline constexpr std::size_t kGameplayTextCount = 15;
 
 struct GameplayText {
     std::string_view field;   // the per-language fields' name without the suffix

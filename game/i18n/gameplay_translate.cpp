@@ -18,7 +18,10 @@ constexpr std::array<std::string GameplayTranslate::*, kGameplayTextCount> kCurr
     &GameplayTranslate::upText,           &GameplayTranslate::downText,
     &GameplayTranslate::movementText,     &GameplayTranslate::yawText,
     &GameplayTranslate::controllerText,   &GameplayTranslate::defaultsText,
-    &GameplayTranslate::batteryEmptyText,
+    &GameplayTranslate::batteryEmptyText, &GameplayTranslate::pausedText,
+    &GameplayTranslate::resumeText,       &GameplayTranslate::quitText,
+    &GameplayTranslate::crashedText,      &GameplayTranslate::restartText,
+    &GameplayTranslate::menuText,
 };
 static_assert(kCurrent.back() != nullptr, "every row of the table needs its current string");
 

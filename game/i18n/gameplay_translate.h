@@ -8,6 +8,9 @@
 //   UpdateControlsLanguage   the current strings onto their text objects
 //   LanguageField            one language's string by its field name ("upText_FR")
 //
+// Beside the rate prompt, the options panel and the battery message it speaks for the pause
+// panel and the fail panel.
+//
 // The strings themselves are the rows of gameplay_texts.cpp.
 
 #include <optional>
@@ -45,6 +48,12 @@ public:
     std::string controllerText;    // "ControllerHeaderText"
     std::string defaultsText;      // "RestoreToDefaultsText"
     std::string batteryEmptyText;  // "TextCrash", kept there unless a contact crash clears it
+    std::string pausedText;        // "TextPaused", the pause panel's title
+    std::string resumeText;        // "TextResume", its answer that flies on
+    std::string quitText;          // "TextPauseQuit", its answer that leaves for the menu
+    std::string crashedText;       // "TextFailTitle", the fail panel's title after a crash
+    std::string restartText;       // "TextFailRestart"
+    std::string menuText;          // "TextFailMenu"
 
     // --- The calibration's prompts, the same in every language ----------------------------------
     std::string calibrateMessage1Text = "Move left stick to the left(left)";

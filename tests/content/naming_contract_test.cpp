@@ -268,8 +268,18 @@ TEST_P(NamingContract, TheHudPanelsAndSticksHoldWhatTheSessionAndControlsFind) {
         {"PadRight", "", "Canvas", true},
         {"GoldTextSuccess", "", "CanvasSuccess", false},
         {"TextCrash", "", "CanvasFail", false},
-        {"JoystickLeftVerticalText", "", "CanvasPause", false},
-        {"JoystickRightHorizontalText", "", "CanvasPause", false},
+        {"TextFailTitle", "", "CanvasFail", false},
+        {"JoystickLeftVerticalText", "", "CanvasCalibrate", false},
+        {"JoystickRightHorizontalText", "", "CanvasCalibrate", false},
+        {"SpeedValueText", "", "Canvas", false},
+        {"AltitudeValueText", "", "Canvas", false},
+        {"TextPaused", "", "CanvasPause", false},
+        {"TextResume", "", "CanvasPause", false},
+        {"TextPauseQuit", "", "CanvasPause", false},
+        {"TextFailRestart", "", "CanvasFail", false},
+        {"TextFailMenu", "", "CanvasFail", false},
+        {"TextPlaceTitle", "", "CanvasSuccess", false},
+        {"TextBestTimeLabel", "", "CanvasSuccess", false},
     };
     for (const Row& row : rows) {
         GameObject* o = *row.tag ? Scene().FindWithTag(row.tag) : One(row.name);

@@ -46,8 +46,9 @@ protected:
     // The current strings in the table's row order.
     std::vector<std::string> Current() const {
         const GameplayTranslate& t = *translate;
-        return {t.rateTxt, t.sensitivityText, t.upText,       t.downText,        t.movementText,
-                t.yawText, t.controllerText,  t.defaultsText, t.batteryEmptyText};
+        return {t.rateTxt,    t.sensitivityText, t.upText,       t.downText,         t.movementText,
+                t.yawText,    t.controllerText,  t.defaultsText, t.batteryEmptyText, t.pausedText,
+                t.resumeText, t.quitText,        t.crashedText,  t.restartText,      t.menuText};
     }
 
     engine::Time time;
@@ -78,6 +79,8 @@ TEST_F(TranslateTest, EachCodeTakesItsLanguageAndPutsItOnEveryObject) {
         {"it", "upText", "UpHeaderText", "Su", "_IT"},
         {"jp", "controllerText", "ControllerHeaderText", "コントローラー", "_JP"},
         {"kr", "yawText", "YawHeaderText", "회전", "_KR"},
+        {"jp", "resumeText", "TextResume", "再開", "_JP"},
+        {"fr", "crashedText", "TextFailTitle", "Écrasé\u00A0!", "_FR"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("code '") + std::string(c.code) + "'");
