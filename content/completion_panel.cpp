@@ -143,7 +143,7 @@ void BuildCompletionPanel(engine::Scene& scene, engine::GameObject& canvas, Cont
     engine::CreateText(scene, panel, "TextBestTime", Middle({305.0f, 132.0f}, {170.0f, 30.0f}), "",
                        24, TextAnchor::MiddleRight, kGold);
     engine::CreateText(scene, panel, "TextBestTimeLabel",
-                       Middle({155.0f, 132.0f}, {130.0f, 30.0f}), "", 22, TextAnchor::MiddleRight,
+                       Middle({235.0f, 132.0f}, {130.0f, 30.0f}), "", 22, TextAnchor::MiddleRight,
                        kGold)
         .SetBestFit(true, 12);
     Row(scene, panel, 60.0f, "TextFastHeader", "ImageFastCurrent", "TextFast", kHighlight);

@@ -33,17 +33,15 @@ engine::Button& LabelledButton(engine::Scene& scene, engine::GameObject& parent,
     style.face = face;
     engine::Button& button =
         engine::CreateButton(scene, parent, name, rect, "", std::move(onClick), style);
+    // Placed by their left edges (the anchor is the pivot): the icon, then the label after it.
     const float side = rect.size.y * 0.5f;
     const float inset = rect.size.y * 0.3f;
     engine::CreateImage(scene, button.Object(), "Icon",
-                        engine::RectDef::At({0.0f, 0.5f}, {inset + side * 0.5f, 0.0f},
-                                            engine::Vec2{side}),
-                        icon, kText);
-    const float textLeft = inset * 1.6f + side;
+                        engine::RectDef::At({0.0f, 0.5f}, {inset, 0.0f}, engine::Vec2{side}), icon,
+                        kText);
+    const float textLeft = inset + side + inset * 0.5f;
     engine::CreateText(scene, button.Object(), labelName,
-                       engine::RectDef::At({0.0f, 0.5f},
-                                           {textLeft + (rect.size.x - textLeft - inset) * 0.5f,
-                                            0.0f},
+                       engine::RectDef::At({0.0f, 0.5f}, {textLeft, 0.0f},
                                            {rect.size.x - textLeft - inset, rect.size.y * 0.8f}),
                        label, 32, engine::TextAnchor::MiddleCenter, kText)
         .SetBestFit(true, 16);
