@@ -106,10 +106,9 @@ void BuildCalibrationPanel(engine::Scene& scene) {
         const char* horizontal;
         const char* vertical;
     };
-    for (const InUse& column : {InUse{-kStickX, "JoystickLeftHorizontalText",
-                                      "JoystickLeftVerticalText"},
-                                InUse{kStickX, "JoystickRightHorizontalText",
-                                      "JoystickRightVerticalText"}}) {
+    for (const InUse& column :
+         {InUse{-kStickX, "JoystickLeftHorizontalText", "JoystickLeftVerticalText"},
+          InUse{kStickX, "JoystickRightHorizontalText", "JoystickRightVerticalText"}}) {
         const float y = rowY - 82.0f;
         engine::CreateText(scene, panel, "InUseCaption", In(column.x - 175.0f, y, 110.0f, 30.0f),
                            "In use:", 18, TextAnchor::MiddleRight, kDimText);

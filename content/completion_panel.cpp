@@ -75,10 +75,10 @@ void Claims(engine::Scene& scene, engine::GameObject& panel, const Controls& con
             if (auto* c = controls.Get()) c->OnClickClaimDouble();
         },
         doubleStyle);
-    doubled.SetColors({.normal = kHighlight,
-                       .pressed = {kHighlight.r * 0.78f, kHighlight.g * 0.78f,
-                                   kHighlight.b * 0.78f, 1.0f},
-                       .disabled = kUnavailable});
+    doubled.SetColors(
+        {.normal = kHighlight,
+         .pressed = {kHighlight.r * 0.78f, kHighlight.g * 0.78f, kHighlight.b * 0.78f, 1.0f},
+         .disabled = kUnavailable});
     doubled.Object().GetComponent<engine::Image>()->SetSprite(kVideoMissingSprite);
     doubled.SetInteractable(false);
     engine::CreateText(scene, doubled.Object(), "TextClaimDoubleAd",
@@ -134,17 +134,16 @@ void BuildCompletionPanel(engine::Scene& scene, engine::GameObject& canvas, Cont
         Backdrop(scene, canvas, "PanelSuccess", Middle({0.0f, -24.0f}, {880.0f, 620.0f})).Object();
 
     // The title says how the race went: "1st place" is a win.
-    engine::CreateText(scene, panel, "TextPlaceTitle", Middle({0.0f, 250.0f}, {800.0f, 70.0f}),
-                       "", 50, TextAnchor::MiddleCenter, kGold)
+    engine::CreateText(scene, panel, "TextPlaceTitle", Middle({0.0f, 250.0f}, {800.0f, 70.0f}), "",
+                       50, TextAnchor::MiddleCenter, kGold)
         .SetBestFit(true, 24);
     Row(scene, panel, 170.0f, "TextTimeHeader", "ImageTimeCurrent", "TextTime", kHighlight);
     // The track's best time: a thin bar under the time bar, its time under the count, labelled.
     Bar(scene, panel, "ImageTimeBest", 138.0f, 12.0f, kGold);
     engine::CreateText(scene, panel, "TextBestTime", Middle({305.0f, 132.0f}, {170.0f, 30.0f}), "",
                        24, TextAnchor::MiddleRight, kGold);
-    engine::CreateText(scene, panel, "TextBestTimeLabel",
-                       Middle({235.0f, 132.0f}, {130.0f, 30.0f}), "", 22, TextAnchor::MiddleRight,
-                       kGold)
+    engine::CreateText(scene, panel, "TextBestTimeLabel", Middle({235.0f, 132.0f}, {130.0f, 30.0f}),
+                       "", 22, TextAnchor::MiddleRight, kGold)
         .SetBestFit(true, 12);
     Row(scene, panel, 60.0f, "TextFastHeader", "ImageFastCurrent", "TextFast", kHighlight);
     Row(scene, panel, -35.0f, "TextCoinsHeader", "ImageCoinsCurrent", "TextCoins", kGold);

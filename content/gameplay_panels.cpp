@@ -63,10 +63,9 @@ void PausePanel(engine::Scene& scene, engine::GameObject& canvas, const Controls
     using GC = gameplay_ui::GameplayControls;
     engine::CreateImage(scene, canvas, "DimPause", RectDef::Fill(), "", kDim)
         .SetRaycastTarget(false);
-    engine::GameObject& panel =
-        Backdrop(scene, canvas, "PanelPause",
-                 RectDef::At({0.5f, 0.5f}, {0.0f, 0.0f}, {680.0f, 380.0f}))
-            .Object();
+    engine::GameObject& panel = Backdrop(scene, canvas, "PanelPause",
+                                         RectDef::At({0.5f, 0.5f}, {0.0f, 0.0f}, {680.0f, 380.0f}))
+                                    .Object();
     engine::CreateText(scene, panel, "TextPaused",
                        RectDef::At({0.5f, 0.5f}, {0.0f, 120.0f}, {600.0f, 80.0f}), "", 56,
                        TextAnchor::MiddleCenter, kGold)
@@ -77,8 +76,8 @@ void PausePanel(engine::Scene& scene, engine::GameObject& canvas, const Controls
         .SetBestFit(true, 18);
     const Vec2 answer{280.0f, 104.0f};
     LabelledButton(scene, panel, "ButtonQuitNo",
-                   RectDef::At({0.5f, 0.5f}, {-150.0f, -105.0f}, answer), "play", "TextResume",
-                   "", Bind(controls, &GC::OnQuitNoClick), kHighlight);
+                   RectDef::At({0.5f, 0.5f}, {-150.0f, -105.0f}, answer), "play", "TextResume", "",
+                   Bind(controls, &GC::OnQuitNoClick), kHighlight);
     LabelledButton(scene, panel, "ButtonQuitYes",
                    RectDef::At({0.5f, 0.5f}, {150.0f, -105.0f}, answer), "home", "TextPauseQuit",
                    "", Bind(controls, &GC::OnQuitYesClick));
@@ -88,10 +87,9 @@ void PausePanel(engine::Scene& scene, engine::GameObject& canvas, const Controls
 // the same race again or the menu.
 void FailPanel(engine::Scene& scene, engine::GameObject& canvas, const Controls& controls) {
     using GC = gameplay_ui::GameplayControls;
-    engine::GameObject& panel =
-        Backdrop(scene, canvas, "PanelFail",
-                 RectDef::At({0.5f, 0.5f}, {0.0f, 0.0f}, {720.0f, 320.0f}))
-            .Object();
+    engine::GameObject& panel = Backdrop(scene, canvas, "PanelFail",
+                                         RectDef::At({0.5f, 0.5f}, {0.0f, 0.0f}, {720.0f, 320.0f}))
+                                    .Object();
     const RectDef reason = RectDef::At({0.5f, 0.5f}, {0.0f, 70.0f}, {660.0f, 90.0f});
     engine::CreateText(scene, panel, "TextFailTitle", reason, "", 56, TextAnchor::MiddleCenter,
                        kGold)
@@ -104,8 +102,8 @@ void FailPanel(engine::Scene& scene, engine::GameObject& canvas, const Controls&
                    RectDef::At({0.5f, 0.5f}, {-150.0f, -70.0f}, answer), "restart",
                    "TextFailRestart", "", Bind(controls, &GC::OnRestartClick), kHighlight);
     LabelledButton(scene, panel, "ButtonFailMenu",
-                   RectDef::At({0.5f, 0.5f}, {150.0f, -70.0f}, answer), "home", "TextFailMenu",
-                   "", Bind(controls, &GC::OnQuitYesClick));
+                   RectDef::At({0.5f, 0.5f}, {150.0f, -70.0f}, answer), "home", "TextFailMenu", "",
+                   Bind(controls, &GC::OnQuitYesClick));
 }
 
 }  // namespace

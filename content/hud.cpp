@@ -35,11 +35,11 @@ void BuildGauge(engine::Scene& scene, engine::GameObject& hud, const char* dial,
     engine::CreateText(scene, face.Object(), "Label",
                        RectDef::At({0.5f, 0.0f}, {0.0f, -12.0f}, {160.0f, 24.0f}), label, 18);
     constexpr float kReadingWidth = 130.0f;
-    engine::CreateText(scene, face.Object(), reading,
-                       RectDef::At({0.5f, 0.5f}, {outward * (50.0f + 8.0f + kReadingWidth / 2), 0.0f},
-                                   {kReadingWidth, 44.0f}),
-                       "0", 30, outward < 0 ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft,
-                       kHudWhite);
+    engine::CreateText(
+        scene, face.Object(), reading,
+        RectDef::At({0.5f, 0.5f}, {outward * (50.0f + 8.0f + kReadingWidth / 2), 0.0f},
+                    {kReadingWidth, 44.0f}),
+        "0", 30, outward < 0 ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft, kHudWhite);
 }
 
 // One stick at the screen's left (anchorX 0) or right (1) edge, at mid-height. The controls

@@ -23,7 +23,8 @@ void StoreQualityChoice(engine::SettingsStore& store, int level) {
 
 void MenuStandIn::SetUp() {
     engine::SettingsStore& store = Platform().Store();
-    InitialiseStore(store, engine::SystemLanguageName(), MachineInputDevices(Platform().GetInput()));
+    InitialiseStore(store, engine::SystemLanguageName(),
+                    MachineInputDevices(Platform().GetInput()));
     store.SetInt(keys::kGameMode, static_cast<int>(mode));
     const bool calibrated = store.GetInt(keys::kQualityTested) == 1;
     if (engine::SoundSystem* sound = Platform().Sound()) sound->SetVolume(calibrated ? 1.0f : 0.0f);

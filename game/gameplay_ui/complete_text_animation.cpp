@@ -163,7 +163,8 @@ void CompleteTextAnimation::ActivateAnimation(int time, int coins, int precise) 
     if (const std::string_view shown = RacePlaceText(place); !shown.empty())
         Put(panel_.fastHeader, shown);
     const bool placed = place >= kFirstPlace && place <= kFirstPlace + 2;
-    Put(panel_.placeTitle, placed ? std::string_view(placeTitles[static_cast<std::size_t>(place - kFirstPlace)]) : "");
+    Put(panel_.placeTitle,
+        placed ? std::string_view(placeTitles[static_cast<std::size_t>(place - kFirstPlace)]) : "");
     const int bonus = RacePlaceBonus(place);
     fastOverall = bonus;
 

@@ -9,11 +9,11 @@
 namespace velkor::gameplay_ui {
 
 struct CompletionTexts {
-    std::string_view timeText;     // "TextTimeHeader"
-    std::string_view coinsText;    // "TextCoinsHeader" after a race
-    std::string_view fastText;     // "TextFastHeader" until the place replaces it
-    std::string_view exitMessage;  // "TextQuit", the pause panel's question
-    std::string_view landingText;  // "TextCoinsHeader" after a landing
+    std::string_view timeText;                    // "TextTimeHeader"
+    std::string_view coinsText;                   // "TextCoinsHeader" after a race
+    std::string_view fastText;                    // "TextFastHeader" until the place replaces it
+    std::string_view exitMessage;                 // "TextQuit", the pause panel's question
+    std::string_view landingText;                 // "TextCoinsHeader" after a landing
     std::array<std::string_view, 3> placeTitles;  // "TextPlaceTitle" for 1st, 2nd and 3rd place
     std::string_view bestTimeLabel;               // "TextBestTimeLabel", by the best time
 };

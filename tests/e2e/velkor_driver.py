@@ -161,6 +161,10 @@ class Velkor:
     def axis(self, name, value):
         return self.call("axis", name=name, value=value)
 
+    def focus(self, focused):
+        """The window gains or loses the focus, as when the player looks at another window."""
+        return self.call("focus", focused=focused)
+
     def pref_get(self, key, type):
         """The stored value, or None when the key is not stored."""
         answer = self.call("pref.get", key=key, type=type)

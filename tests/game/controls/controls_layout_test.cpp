@@ -130,8 +130,8 @@ TEST_F(ControlsTest, StickPicturesFollowTheInputTypeAndTheChosenPictures) {
         return scene.Find(name)->GetComponent<engine::Image>()->Enabled();
     };
     auto shown = [&] {
-        return std::array<bool, 6>{knobL->Enabled(),   knobR->Enabled(),
-                                   arcadeL->Enabled(), arcadeR->Enabled(),
+        return std::array<bool, 6>{knobL->Enabled(),           knobR->Enabled(),
+                                   arcadeL->Enabled(),         arcadeR->Enabled(),
                                    frame("ControlBorderLeft"), frame("ControlBorderRight")};
     };
     // sim left, sim right, arcade left, arcade right, the two frames
