@@ -110,6 +110,7 @@ TEST_F(SteadyFrame, AnOpenListScrollingByADragAllocatesNothing) {
         DrawFrame();
     EXPECT_EQ(velkor_test::AllocationCount() - before, 0u) << "standing open";
     const auto* scroll = quality.ListObject()->GetComponent<engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
     const float top = scroll->VerticalNormalizedPosition();
     before = velkor_test::AllocationCount();
     drag(low, high);
