@@ -1,8 +1,22 @@
 #pragma once
-// A drop-down: a caption showing the chosen option; a press opens the list of options below it
-// (above it when there is no room below), drawn over everything else; pressing an option
-// chooses it and closes the list, and a press anywhere outside the list closes it and presses
-// nothing else. The change handler runs whenever the chosen index changes.
+// A drop-down: a caption showing the chosen option; a press opens the list of options, drawn
+// over everything else; a tap on an option chooses it and closes the list, and a press anywhere
+// outside the list closes it and presses nothing else. The change handler runs whenever the
+// chosen index changes.
+//
+// The open list stays on the screen: it hangs below the caption when it fits there whole, else
+// stands above it when it fits there whole, else takes the side with more room, cut to the
+// screen less a margin. A cut list scrolls like a scroll view (it is one: the list carries a
+// ScrollRect over a masked viewport): a drag over it moves its options, as does a mouse wheel
+// given to UiSystem::HandleScroll (the game feeds none yet: the input module has no wheel); a
+// press that turns into a drag chooses nothing; a slim bar at its right shows where it is. It opens
+// scrolled so that the chosen option shows, and is placed again when the screen changes size while
+// it is open.
+//
+// The list's objects: "Dropdown List" (Canvas sorting over all, InputRaycaster, Image, ScrollRect)
+// > "Viewport" (RectMask) > "Content" > "Item k" (Image, DropdownItem) > "Item Label"; and
+// "Dropdown List" > "Scrollbar" (Image, Scrollbar, shown only while the list is cut)
+// > "Sliding Area" > "Handle".
 
 #include <cstdint>
 #include <functional>
@@ -15,6 +29,7 @@
 
 namespace engine {
 
+class ScrollRect;
 class Text;
 
 class Dropdown : public Selectable {
@@ -29,6 +44,10 @@ public:
         Color itemColor{1.0f, 1.0f, 1.0f, 0.0f};       // unchosen options [clear]
         Color chosenColor{0.81f, 0.38f, 0.78f, 1.0f};  // the chosen option [highlight]
         Color textColor{1.0f, 1.0f, 1.0f, 1.0f};       // [white]
+        float screenMargin = 8.0f;  // canvas units kept clear at the screen's edges [8]
+        float barWidth = 8.0f;      // the scroll bar of a cut list, canvas units [8]
+        Color barColor{1.0f, 1.0f, 1.0f, 0.10f};       // its track [faint]
+        Color handleColor{0.62f, 0.64f, 0.72f, 1.0f};  // its handle [light grey]
     };
 
     const std::vector<std::string>& Options() const { return options_; }  // [none]
@@ -44,6 +63,10 @@ public:
     void Show();  // opens the list
     void Hide();
     GameObject* ListObject() const { return list_.Get(); }  // the open (or last opened) list
+    ScrollRect* ListScroll() const;  // the list's scroller [none before the first opening]
+    // Places the open list again for the present screen and shows the chosen option (the UI
+    // system calls it when the screen changes size).
+    void PlaceOpenList();
 
     ListStyle listStyle;
     std::function<void(int)> onValueChanged;  // [none]
@@ -55,6 +78,7 @@ private:
     void RefreshCaption() const;
     void BuildList();
     void PlaceList();
+    void ScrollToChosen() const;
 
     std::vector<std::string> options_;
     int value_ = 0;

@@ -17,7 +17,8 @@
 //   selectable.h       Selectable (pressable state, tint by state), Button (press handler)
 //   toggle.h           Toggle: on/off with a change handler
 //   slider.h           Slider: value in a range, dragged, with a change handler
-//   dropdown.h         Dropdown: options, chosen index, an over-everything list
+//   dropdown.h         Dropdown: options, chosen index, an over-everything list that stays on
+//                      the screen and scrolls when cut
 //   input_field.h      InputField: typed text, placeholder, content types, limit
 //   scroll_view.h      ScrollRect (drag, clamped), Scrollbar (vertical)
 //   sprite_library.h   SpriteLibrary: sprites by name in one RGBA atlas

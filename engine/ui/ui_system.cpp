@@ -58,6 +58,11 @@ void UiSystem::Refresh() {
     if (dirty == State::Dirty::None) return;
 
     if (dirty == State::Dirty::Structure) s.Rebuild();
+    // An open drop-down list was fitted to the old screen: fit it to this one (before the
+    // layout below, which its new rects then join).
+    if (s.screen != s.laidOutScreen)
+        for (const UiNode& n : s.nodes)
+            if (n.dropdown && n.dropdown->IsExpanded()) n.dropdown->PlaceOpenList();
     if (dirty == State::Dirty::Some) {
         s.UpdateSome();
     } else {

@@ -70,7 +70,8 @@ public:
     float dragThreshold = 10.0f;  // pixels a press moves before it becomes a drag [10]
     // The raycast target under a screen point (the object of the graphic), or nullptr.
     GameObject* Raycast(Vec2 screen);
-    // A mouse wheel over a scroll view: positive pixels move its content up.
+    // A mouse wheel over a scroll view (an open drop-down list is one): positive pixels move
+    // its content up.
     bool HandleScroll(Vec2 position, float pixels);
 
     // --- Typed text (to the focused input field) -------------------------------------------------

@@ -1,12 +1,15 @@
 // Both gameplay maps hold the options panel: every object its handlers look up, once, with the
 // component they drive; sliders whose range holds the stored sensitivities and the default;
-// every button bound to its handler; and in a race the open panel holds the timer, the sticks
-// and the rivals until it closes.
+// every button bound to its handler; its lists open on the screen with every option in a
+// finger's reach at 1280 x 720, 800 x 480 and 1024 x 768; and in a race the open panel holds
+// the timer, the sticks and the rivals until it closes.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/options_panel.h"
@@ -16,6 +19,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui.h"
 #include "engine/ui/ui_text.h"
 #include "game/controls/controls.h"
 #include "game/core/shared_types.h"
@@ -44,6 +48,33 @@ constexpr const char* kButtons[] = {
     "ButtonCloseProperties", "ButtonDefault",          "ButtonMode1",
     "ButtonMode2",           "ButtonBottomPosition",   "ButtonMiddlePosition",
     "ButtonControlImage",    options::kCalibrateButton};
+
+engine::UiResources& SharedUiResources() {
+    static std::unique_ptr<engine::UiResources> resources = std::make_unique<engine::UiResources>();
+    return *resources;
+}
+
+GameObject* FindUnder(GameObject* object, std::string_view name) {
+    if (!object) return nullptr;
+    if (object->Name() == name) return object;
+    for (GameObject* child : object->Children())
+        if (GameObject* found = FindUnder(child, name)) return found;
+    return nullptr;
+}
+
+struct ScreenBox {
+    engine::Vec2 min{0.0f}, max{0.0f};
+    engine::Vec2 Centre() const { return (min + max) * 0.5f; }
+};
+
+ScreenBox BoxOf(const GameObject& object) {
+    engine::Vec2 c[4];
+    object.GetComponent<engine::RectTransform>()->GetScreenCorners(c);
+    ScreenBox box{c[0], c[0]};
+    for (const engine::Vec2& p : c)
+        box.min = glm::min(box.min, p), box.max = glm::max(box.max, p);
+    return box;
+}
 
 class OptionsPanel : public ::testing::TestWithParam<int> {
 protected:
@@ -203,6 +234,104 @@ TEST_P(OptionsPanel, TheChoicesAreStoredAsTheyChange) {
     On<engine::Dropdown>(options::kInputDropdown.name)->SetValue(1);
     Press(options::kCalibrateButton);
     EXPECT_TRUE(Shown(options::kCalibratePanel));
+}
+
+// The panel's lists as a player meets them, through the interface at each screen size: a finger
+// opens a list on the caption, the list lies on the screen, and every option can be brought into
+// view by dragging the list and then chosen by a tap, which the option's handler stores.
+TEST_P(OptionsPanel, EveryOptionOfTheListsIsInAFingersReachAtEachScreenSize) {
+    engine::UiSystem ui{map->scene, SharedUiResources()};
+    const struct {
+        const char* name;
+        int width, height;
+    } screens[] = {{"1280x720", 1280, 720}, {"800x480", 800, 480}, {"1024x768", 1024, 768}};
+    const struct {
+        const char* page;  // the page button that shows the list
+        options::StoredChoice choice;
+        int count;
+    } lists[] = {{"ButtonGraphics", options::kQualityDropdown, 7},
+                 {"ButtonGraphics", options::kDetailDropdown, 4},
+                 {"ButtonControls", options::kInputDropdown, 3}};
+    engine::SettingsStore& store = *map->store;
+    int width = 0, height = 0;
+    const auto frame = [&] {
+        ui.BeginFrame(width, height);
+        map->Frame();
+        ui.BuildDrawList();
+    };
+    int id = 0;  // a new finger for each touch
+    const auto tap = [&](engine::Vec2 at) {
+        ++id;
+        ui.HandlePointer({id, engine::PointerPhase::Down, at});
+        ui.HandlePointer({id, engine::PointerPhase::Up, at});
+        frame();
+    };
+    const auto drag = [&](engine::Vec2 from, engine::Vec2 to) {
+        ++id;
+        ui.HandlePointer({id, engine::PointerPhase::Down, from});
+        for (int step = 1; step <= 8; ++step)
+            ui.HandlePointer({id, engine::PointerPhase::Move,
+                              from + (to - from) * (static_cast<float>(step) / 8.0f)});
+        ui.HandlePointer({id, engine::PointerPhase::Up, to});
+        frame();
+    };
+    const auto onScreen = [&](engine::Vec2 p) {
+        return p.x >= 0.0f && p.y >= 0.0f && p.x <= static_cast<float>(width) &&
+               p.y <= static_cast<float>(height);
+    };
+
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        width = screen.width;
+        height = screen.height;
+        frame();
+        if (!Shown(options::kPanel)) {
+            Press("MenuArrowDownButton");
+            Press("ButtonProperties");
+            frame();
+        }
+        ASSERT_TRUE(Shown(options::kPanel));
+        for (const auto& l : lists) {
+            SCOPED_TRACE(l.choice.name);
+            Press(l.page);
+            frame();
+            auto* dropdown = On<engine::Dropdown>(l.choice.name);
+            ASSERT_NE(dropdown, nullptr);
+            for (int option = 0; option < l.count; ++option) {
+                SCOPED_TRACE(option);
+                tap(BoxOf(dropdown->Object()).Centre());
+                ASSERT_TRUE(dropdown->IsExpanded());
+                const ScreenBox list = BoxOf(*dropdown->ListObject());
+                EXPECT_GE(list.min.y, 0.0f);
+                EXPECT_LE(list.max.y, static_cast<float>(height));
+                EXPECT_GE(list.min.x, 0.0f);
+                EXPECT_LE(list.max.x, static_cast<float>(width));
+                GameObject* item =
+                    FindUnder(dropdown->ListObject(), "Item " + std::to_string(option));
+                ASSERT_NE(item, nullptr);
+                // Drag the list towards the option until a finger at its middle lands on it.
+                for (int drags = 0; drags < 8; ++drags) {
+                    const engine::Vec2 at = BoxOf(*item).Centre();
+                    if (onScreen(at) && ui.Raycast(at) == item) break;
+                    const ScreenBox now = BoxOf(*dropdown->ListObject());
+                    const float x = now.Centre().x;
+                    const float low = now.min.y + 0.15f * (now.max.y - now.min.y);
+                    const float high = now.max.y - 0.15f * (now.max.y - now.min.y);
+                    const bool upwards = at.y < now.Centre().y;  // the option lies below
+                    drag({x, upwards ? low : high}, {x, upwards ? high : low});
+                    ASSERT_TRUE(dropdown->IsExpanded()) << "a drag leaves the list open";
+                }
+                const engine::Vec2 at = BoxOf(*item).Centre();
+                ASSERT_TRUE(onScreen(at) && ui.Raycast(at) == item)
+                    << "option " << option << " out of reach at " << at.x << ", " << at.y;
+                tap(at);
+                EXPECT_FALSE(dropdown->IsExpanded());
+                EXPECT_EQ(dropdown->Value(), option);
+                if (option >= l.choice.storedChoices) continue;  // "Custom": shown, not stored
+                EXPECT_EQ(store.GetInt(l.choice.key), option);
+            }
+        }
+    }
 }
 
 // A race after the countdown: the open panel holds the race time, the sticks and both rivals.

@@ -56,7 +56,11 @@ TEST_P(PanelPicture, EveryWidgetDrawsWithRealGlyphs) {
     // The open quality list is over the scroll view: it takes the touch there.
     const engine::GameObject* over = ui.Raycast(Vec2{28 + 940 + 120, 720 - 28 - 24 - 60 - 100});
     ASSERT_NE(over, nullptr);
-    EXPECT_EQ(over->Parent()->Name(), "Dropdown List");
+    EXPECT_EQ(over->Name(), "Item 1");
+    const engine::GameObject* above = over;
+    while (above && above->Name() != "Dropdown List")
+        above = above->Parent();
+    EXPECT_NE(above, nullptr) << "an option of the open list";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PanelPicture, ::testing::ValuesIn(kPanelLanguages),

@@ -70,6 +70,55 @@ TEST_F(SteadyFrame, UploadsAndAllocatesNothing) {
     EXPECT_EQ(steady.quads, warm.quads);
 }
 
+// An open drop-down list cut to the screen (the options panel's quality list): standing open it
+// costs nothing, and once a drag each way has grown the work lists and drawn every option, a
+// drag that scrolls it frame by frame allocates nothing either.
+TEST_F(SteadyFrame, AnOpenListScrollingByADragAllocatesNothing) {
+    REQUIRE_UI_FONTS();
+    engine::GameObject& c = engine::CreateCanvas(scene, "Canvas").Object();
+    engine::Dropdown& quality = engine::CreateDropdown(
+        scene, c, "GraphicGraphicsDropdown", RectDef::At(Vec2{0.5f}, Vec2{0, 80}, Vec2{400, 88}),
+        {"Fastest", "Fast", "Simple", "Good", "Beautiful", "Fantastic", "Custom", "Eight", "Nine",
+         "Ten"});
+    DrawFrame();
+    quality.Show();
+    DrawFrame();
+    Vec2 corners[4];
+    quality.ListObject()->GetComponent<engine::RectTransform>()->GetScreenCorners(corners);
+    const float x = (corners[0].x + corners[2].x) * 0.5f;
+    const float low = corners[0].y + 30.0f, high = corners[2].y - 30.0f;
+    ASSERT_GT(high - low, 100.0f);
+    const auto drag = [&](float from, float to) {
+        Down(Vec2{x, from});
+        for (int i = 1; i <= 10; ++i) {
+            Move(Vec2{x, from + (to - from) * static_cast<float>(i) / 10.0f});
+            DrawFrame();
+        }
+        Up(Vec2{x, to});
+        DrawFrame();
+    };
+    for (int i = 0; i < 3; ++i) {  // to the end and back: every option drawn, the lists grown
+        drag(low, high);
+        drag(low, high);
+        drag(high, low);
+        drag(high, low);
+    }
+    ASSERT_TRUE(quality.IsExpanded());
+
+    std::size_t before = velkor_test::AllocationCount();
+    for (int i = 0; i < 20; ++i)
+        DrawFrame();
+    EXPECT_EQ(velkor_test::AllocationCount() - before, 0u) << "standing open";
+    const auto* scroll = quality.ListObject()->GetComponent<engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    const float top = scroll->VerticalNormalizedPosition();
+    before = velkor_test::AllocationCount();
+    drag(low, high);
+    EXPECT_EQ(velkor_test::AllocationCount() - before, 0u) << "scrolling";
+    EXPECT_LT(scroll->VerticalNormalizedPosition(), top) << "the drag scrolled it";
+    EXPECT_TRUE(quality.IsExpanded());
+}
+
 // The counter itself works: a plain new is seen.
 TEST(SteadyFrameCounter, SeesAllocations) {
     static std::uint8_t* volatile kept = nullptr;  // volatile: the pair must not be optimised out
