@@ -1,11 +1,13 @@
 // Free flight on the real maps, a drone starting on the apron: with descend held for five
 // seconds, at the strongest push a drone can have (speed level 10), it stays on the ground; with
-// forward held it takes off along its heading, the ground it drags over turning it not at all.
+// forward held (with or without descend) it takes off along its heading, the ground it drags over
+// turning it not at all.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <tuple>
 
@@ -20,7 +22,7 @@ namespace {
 
 namespace keys = velkor::keys;
 
-// The map in free flight with the keyboard, the drone's set-ups run, holding `key` each frame.
+// The map in free flight with the keyboard, the drone's set-ups run, holding keys frame by frame.
 struct OnTheApron {
     OnTheApron(int mapIndex, int drone, int speedLevel) : map(mapIndex) {
         map.store->SetInt(keys::kGameMode, static_cast<int>(velkor::GameMode::FreeFlight));
@@ -38,9 +40,10 @@ struct OnTheApron {
         }
     }
     bool Ready() const { return map.loaded && body && box && session; }
-    void Hold(engine::Key key) {
+    void Hold(std::initializer_list<engine::Key> keys) {
         input.BeginFrame();
-        input.SetKey(key, true);
+        for (engine::Key key : keys)
+            input.SetKey(key, true);
         map.Frame();
     }
 
@@ -72,7 +75,7 @@ TEST_P(Apron, HoldingDescendOnTheApronLeavesTheDroneOnTheGround) {
 
     float lowest = clearance();
     for (int frame = 0; frame < 300; ++frame) {
-        apron.Hold(engine::Key::Down);
+        apron.Hold({engine::Key::Down});
         lowest = std::min(lowest, clearance());
     }
     EXPECT_GT(lowest, -0.1f) << "the box went into the ground";
@@ -81,37 +84,45 @@ TEST_P(Apron, HoldingDescendOnTheApronLeavesTheDroneOnTheGround) {
     EXPECT_GT(apron.player->GetTransform().Up().y, 0.999f) << "level";
 }
 
-// Two seconds of forward from a standstill: tilting into the flight, the drone drags the front
-// edge of its box along the apron, and beyond it skims the hills. Only the yaw command may turn
-// it, so the heading holds every frame it is under control (one reaching the hills at full speed
-// may crash into them before the two seconds are up). Sideways it goes only where the ground
-// pushes it: the hills lean a few per cent across its path, worth well under a metre over the
-// 150 to 230 m it covers; a turn of a few degrees would take it several metres off its line.
+// Two seconds of forward from a standstill, alone and with descend held too: tilting into the
+// flight, the drone drags the front edge of its box along the apron, and beyond it skims the
+// hills. Only the yaw command may turn it, so the heading holds every frame it is under control
+// (one reaching the hills at full speed may crash into them before the two seconds are up).
+// Sideways it goes only where the ground pushes it: the hills lean a few per cent across its
+// path, worth well under a metre over the 100 to 230 m it covers; a turn of a few degrees would
+// take it several metres off its line.
 TEST_P(Apron, HoldingForwardFromTheApronKeepsTheHeading) {
     const auto [mapIndex, drone] = GetParam();
-    OnTheApron apron(mapIndex, drone, 0);
-    ASSERT_TRUE(apron.Ready());
-    const engine::RigidBody& body = *apron.body;
-    const Vec3 start = body.Position();
-    const float heading = engine::EulerAngles(body.Rotation()).y;
-    const Vec3 right = engine::Rotate(engine::AngleAxis(heading, engine::kUp), engine::kRight);
-    const Vec3 nose = engine::Rotate(engine::AngleAxis(heading, engine::kUp), engine::kForward);
+    for (const bool descend : {false, true}) {
+        SCOPED_TRACE(descend ? "forward and descend" : "forward");
+        OnTheApron apron(mapIndex, drone, 0);
+        ASSERT_TRUE(apron.Ready());
+        const engine::RigidBody& body = *apron.body;
+        const Vec3 start = body.Position();
+        const float heading = engine::EulerAngles(body.Rotation()).y;
+        const Vec3 right = engine::Rotate(engine::AngleAxis(heading, engine::kUp), engine::kRight);
+        const Vec3 nose = engine::Rotate(engine::AngleAxis(heading, engine::kUp), engine::kForward);
 
-    int controlled = 0;
-    float worstTurn = 0.0f;
-    for (int frame = 0; frame < 120; ++frame) {
-        apron.Hold(engine::Key::W);
-        if (!apron.session->model.droneControlActive) break;
-        ++controlled;
-        const float turn = velkor::flight::FlightModel::GetActualAngle(
-            engine::EulerAngles(body.Rotation()).y - heading);
-        worstTurn = std::max(worstTurn, std::fabs(turn));
+        int controlled = 0;
+        float worstTurn = 0.0f;
+        for (int frame = 0; frame < 120; ++frame) {
+            if (descend) {
+                apron.Hold({engine::Key::W, engine::Key::Down});
+            } else {
+                apron.Hold({engine::Key::W});
+            }
+            if (!apron.session->model.droneControlActive) break;
+            ++controlled;
+            const float turn = velkor::flight::FlightModel::GetActualAngle(
+                engine::EulerAngles(body.Rotation()).y - heading);
+            worstTurn = std::max(worstTurn, std::fabs(turn));
+        }
+        EXPECT_GE(controlled, 60) << "it flies at least its first second";
+        EXPECT_LT(worstTurn, 0.1f) << "degrees off its heading";
+        const Vec3 travel = body.Position() - start;
+        EXPECT_GT(glm::dot(travel, nose), 80.0f) << "forward";
+        EXPECT_LT(std::fabs(glm::dot(travel, right)), 1.0f) << "sideways";
     }
-    EXPECT_GE(controlled, 60) << "it flies at least its first second";
-    EXPECT_LT(worstTurn, 0.1f) << "degrees off its heading";
-    const Vec3 travel = body.Position() - start;
-    EXPECT_GT(glm::dot(travel, nose), 100.0f) << "forward";
-    EXPECT_LT(std::fabs(glm::dot(travel, right)), 1.0f) << "sideways";
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
