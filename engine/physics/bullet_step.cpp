@@ -63,8 +63,9 @@ void PhysicsWorld::Impl::PrepareMotion(BodyRecord& record, float seconds) {
     btRigidBody& rigid = *record.Rigid();
     const Vec3 linear = LinearFreedom(body.freeze);
     const Vec3 angular = AngularFreedom(body.freeze) * AngularFreedom(body.turnsSetByHand);
-    rigid.setLinearFactor(ToBullet(linear));  // the solver keeps contacts off frozen axes too
-    rigid.setAngularFactor(ToBullet(angular));
+    // The solver keeps contacts off frozen axes too, and off the axes whose spin is the game's.
+    rigid.setLinearFactor(ToBullet(linear));
+    rigid.setAngularFactor(ToBullet(angular * AngularFreedom(body.spinsSetByHand)));
     // Gravity joins the velocity before the drag, so a hover impulse that matches the weight
     // holds a body exactly, and a drag of 1 / step or more stops it dead.
     Vec3 velocity = FromBullet(rigid.getLinearVelocity());

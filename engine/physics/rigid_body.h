@@ -71,6 +71,10 @@ public:
     // the body about them, so what a contact does goes into its motion instead of into a spin
     // that the next write of the rotation throws away. The rotation stays free to be written.
     Freeze turnsSetByHand = Freeze::None;
+    // Rotation axes only the game spins the body about (a drone's yaw, turned by torque
+    // impulses): contacts do not change the spin about them, so a body dragged along the ground
+    // is not twisted round by its friction, while the spin the game gives it turns it as before.
+    Freeze spinsSetByHand = Freeze::None;
 
 private:
     friend struct PhysicsWorld::Impl;

@@ -36,10 +36,12 @@ void FlyPhysicsStep(FlightModel& model, engine::RigidBody& body, const engine::S
     in.stepLength = platform.GetTime().PhysicsStep();
     FlightPhysicsOutput out;
     const bool flying = model.PhysicsStep(in, out);
-    // While the model sets the tilt, the ground and obstacles may stop the drone but not tip it;
-    // once control is lost (a crash) it tumbles freely.
+    // While the model sets the tilt, the ground and obstacles may stop the drone but not tip it,
+    // and only the yaw command turns its heading (skids dragged along the ground would twist it
+    // round); once control is lost (a crash) it tumbles freely.
     body.turnsSetByHand =
         flying ? engine::Freeze::RotationX | engine::Freeze::RotationZ : engine::Freeze::None;
+    body.spinsSetByHand = flying ? engine::Freeze::RotationY : engine::Freeze::None;
     if (!flying) return;
     body.SetRotation(out.rotation);
     body.AddImpulse(out.impulse);

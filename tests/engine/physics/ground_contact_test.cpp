@@ -1,7 +1,8 @@
 // A drone on the ground: pressed down hard (the player holding descend after landing) with its
 // tilt written every step as the flight model writes it, set down on hillsides, and dropped fast
 // onto the terrain. It must stay on top, on small test grids and on a grid the size of a map's
-// (129 × 129 samples 40 m apart, hills hundreds of metres high around a levelled apron).
+// (129 × 129 samples 40 m apart, hills hundreds of metres high around a levelled apron). Dragged
+// along it while tilting into forward flight, it keeps its heading once its yaw spin is the game's.
 
 #include <cmath>
 #include <vector>
@@ -57,6 +58,27 @@ public:
 private:
     float impulse_;
     Tilt tilt_;
+};
+
+// Tilts its body nose down as a drone leans into forward flight, writing the tilt at every
+// physics step and keeping the heading the body has, and pushes it forward along that heading.
+class TiltIntoFlight : public engine::Component {
+public:
+    explicit TiltIntoFlight(engine::Freeze spins) : spins_(spins) {}
+    void PhysicsStep() override {
+        auto* body = Object().GetComponent<engine::RigidBody>();
+        const float heading = engine::EulerAngles(body->Rotation()).y;
+        pitch_ += (30.0f - pitch_) * 2.0f * Platform().GetTime().PhysicsStep();
+        body->SetRotation(engine::Euler(pitch_, heading, 0.0f));
+        body->turnsSetByHand = engine::Freeze::RotationX | engine::Freeze::RotationZ;
+        body->spinsSetByHand = spins_;
+        const Vec3 nose = engine::Rotate(engine::AngleAxis(heading, engine::kUp), engine::kForward);
+        body->AddImpulse(nose * (20.0f * Platform().GetTime().PhysicsStep()));
+    }
+
+private:
+    engine::Freeze spins_;
+    float pitch_ = 0.0f;
 };
 
 struct Grid {
@@ -148,6 +170,53 @@ TEST_F(GroundContact, ADronePressedOntoTheGroundStaysOnIt) {
         EXPECT_NEAR(body.Position().z, c.z, 0.1f);
         scene.Destroy(*scene.Find("Terrain"));
         scene.Destroy(body.Object());
+        Frame();
+    }
+}
+
+// Tilting into forward flight from the ground, a drone digs the front edge of its box into it and
+// drags it along. Its two corners share the push unevenly, so their friction twists the body
+// round, unless its yaw spin is the game's alone: then the heading stays put, and a spin the game
+// gives it turns it just as far as the same body's twin in the air.
+TEST_F(GroundContact, TheGroundCannotTurnABodyWhoseYawSpinIsTheGames) {
+    struct SpinCase {
+        const char* name;
+        DroneBox box;
+        engine::Freeze spins;
+        float spin;  // radians per second about the vertical, given at the start
+    };
+    const SpinCase cases[] = {
+        {"drone 1, spin free", kTall, engine::Freeze::None, 0.0f},
+        {"drone 1, spin the game's", kTall, engine::Freeze::RotationY, 0.0f},
+        {"drone 10, spin the game's", kWide, engine::Freeze::RotationY, 0.0f},
+        {"drone 1, turning, spin the game's", kTall, engine::Freeze::RotationY, 1.5f},
+        {"drone 10, turning, spin the game's", kWide, engine::Freeze::RotationY, -1.5f},
+    };
+    const float apron = 37.25f;
+    for (const SpinCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Terrain(kMap, apron);
+        // Inside one triangle all the way: crossing the grid's lines is another matter.
+        engine::RigidBody& body = Drone(c.box, apron, 0.0f, 3.3f, -20.0f);
+        engine::RigidBody& twin = Drone(c.box, apron + 200.0f, 0.0f, 3.3f, -20.0f);
+        twin.useGravity = false;
+        for (engine::RigidBody* b : {&body, &twin}) {
+            b->Object().AddComponent<TiltIntoFlight>(c.spins);
+            b->SetAngularVelocity({0.0f, c.spin, 0.0f});
+        }
+        Frames(60);
+        const float heading = engine::EulerAngles(body.Rotation()).y;
+        const float inTheAir = engine::EulerAngles(twin.Rotation()).y;
+        EXPECT_GT(body.Position().z, -20.0f + 2.0f) << "dragged forward";
+        if (c.spins == engine::Freeze::None) {
+            EXPECT_GT(std::fabs(std::remainder(heading - inTheAir, 360.0f)), 0.5f)
+                << "the friction turns it";
+        } else {
+            EXPECT_NEAR(std::remainder(heading - inTheAir, 360.0f), 0.0f, 1e-3f);
+        }
+        scene.Destroy(*scene.Find("Terrain"));
+        scene.Destroy(body.Object());
+        scene.Destroy(twin.Object());
         Frame();
     }
 }

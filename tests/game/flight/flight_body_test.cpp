@@ -1,6 +1,7 @@
 // The flight model flying a real rigid body through the main loop's frame: hovering holds the
 // height, forward flight leans nose-down and goes forward, yaw turns, the altitude limit holds a
-// climbing drone under it, a drone out of control falls, and only then can it be spun over.
+// climbing drone under it, a drone out of control falls, and only then can it be spun over; on
+// the ground only the yaw command turns it.
 
 #include "game/flight/flight_body.h"
 
@@ -33,6 +34,9 @@ public:
         velkor::flight::LimitFlightForce(model, *body);
     }
     void PhysicsStep() override { velkor::flight::FlyPhysicsStep(model, *body, Platform()); }
+    void Command(velkor::FlightCommand which, float value) {
+        commands[static_cast<std::size_t>(velkor::IndexOf(which))] = value;
+    }
 
     FlightModel model;
     velkor::FlightCommands commands{kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff};
@@ -43,15 +47,21 @@ public:
 class FlightBodyTest : public StageTest {
 protected:
     FlightBodyTest() {
-        engine::GameObject& drone = scene.CreateObject("drone1");
-        drone.GetTransform().SetPosition({0.0f, 50.0f, 0.0f});
+        pilot = &AddDrone("drone1", {0.0f, 50.0f, 0.0f});
+        body = pilot->body;
+    }
+    // A drone under control at `position`, hovering once it runs.
+    Pilot& AddDrone(const char* name, const Vec3& position) {
+        engine::GameObject& drone = scene.CreateObject(name);
+        drone.GetTransform().SetPosition(position);
         drone.AddComponent<engine::BoxCollider>(Vec3{1.0f, 0.3f, 1.0f});
-        body = &drone.AddComponent<engine::RigidBody>();
-        body->mass = 1.5f;
-        body->drag = 1.4f;
-        body->angularDrag = 5.0f;
-        pilot = &drone.AddComponent<Pilot>();
-        FlightModel& m = pilot->model;
+        engine::RigidBody& rigid = drone.AddComponent<engine::RigidBody>();
+        rigid.mass = 1.5f;
+        rigid.drag = 1.4f;
+        rigid.angularDrag = 5.0f;
+        Pilot& added = drone.AddComponent<Pilot>();
+        added.body = &rigid;
+        FlightModel& m = added.model;
         m.droneControlActive = m.stabilizavimasActive = true;
         m.judejimoJega = m.kilimoJega = 186.0f;
         m.leidimosiJega = -186.0f + 80.0f * 1.4f * 1.5f;
@@ -61,10 +71,9 @@ protected:
         m.akseleracijosZingsnisKilimo = m.akseleracijosZingsnisLeidimosi = 0.105f;
         m.aukscioRibojimasAktualus = 60.0f;
         m.upSens = m.downSens = m.movSens = m.yawSens = 0.8f;
+        return added;
     }
-    void Command(velkor::FlightCommand which, float value) {
-        pilot->commands[static_cast<std::size_t>(velkor::IndexOf(which))] = value;
-    }
+    void Command(velkor::FlightCommand which, float value) { pilot->Command(which, value); }
 
     engine::RigidBody* body = nullptr;
     Pilot* pilot = nullptr;
@@ -188,6 +197,33 @@ TEST_F(FlightBodyTest, OnlyADroneOutOfControlCanBeSpunAboutItsHorizontalAxes) {
     RunFor(0.2f);
     EXPECT_GT(body->AngularVelocity().x, 1.0f);
     EXPECT_LT(body->GetTransform().Up().y, 0.95f);
+}
+
+// On the ground, pressed onto it with descend, only the yaw command turns a drone under control:
+// it turns exactly as far as its twin in the air, the ground's friction holding it back not at
+// all. Out of control (a crash) the ground takes hold of a spinning drone like anything else.
+TEST_F(FlightBodyTest, OnTheGroundOnlyTheYawCommandTurnsADroneUnderControl) {
+    engine::GameObject& ground = scene.CreateObject("Ground");
+    ground.GetTransform().SetPosition({0.0f, 49.35f, 0.0f});  // its top under the drone's box
+    ground.AddComponent<engine::BoxCollider>(Vec3{40.0f, 1.0f, 40.0f});
+    Pilot& twin = AddDrone("drone2", {100.0f, 50.0f, 0.0f});
+    for (Pilot* p : {pilot, &twin}) {
+        p->Command(velkor::FlightCommand::Descend, 1.0f);
+        p->Command(velkor::FlightCommand::YawLeft, 1.0f);
+    }
+    RunFor(1.0f);
+    EXPECT_NEAR(body->Position().y, 50.0f, 0.05f) << "on the ground";
+    const float turned = FlightModel::GetActualAngle(velkor::flight::BodyYaw(*body));
+    EXPECT_LT(turned, -20.0f);
+    EXPECT_NEAR(turned, FlightModel::GetActualAngle(velkor::flight::BodyYaw(*twin.body)), 0.01f);
+
+    for (Pilot* p : {pilot, &twin}) {
+        p->model.droneControlActive = p->model.stabilizavimasActive = false;
+        p->body->SetAngularVelocity({0.0f, 3.0f, 0.0f});
+    }
+    RunFor(0.2f);
+    EXPECT_LT(body->AngularVelocity().y, 0.75f * twin.body->AngularVelocity().y)
+        << "the ground's friction slows the crashed drone's spin";
 }
 
 }  // namespace
