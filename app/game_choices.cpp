@@ -98,7 +98,12 @@ std::string StoreGameChoices(const GameChoices& choices, engine::SettingsStore& 
         return {};
     // Before the window opens nothing says what the machine has: a new save made here flies
     // with the keys unless --input says otherwise (a stick takes over where there is no touch).
-    InitialiseStore(store, systemLanguageName, InputDevices{});
+    const bool firstRun = InitialiseStore(store, systemLanguageName, InputDevices{}).has_value();
+    // A gameplay scene started directly flies free on a new save, as it does when it prepares
+    // the store itself; a start through the menu stores the chosen mode there again.
+    if (firstRun)
+        store.SetInt(keys::kGameMode,
+                     choices.mode.value_or(static_cast<int>(GameMode::FreeFlight)));
     // As in the garage and on the map screen, only an unlocked drone or track can be chosen.
     if (choices.drone && store.GetInt(keys::DroneUnlocked(*choices.drone)) != 1)
         return "drone " + std::to_string(*choices.drone) + " is not unlocked yet";

@@ -58,11 +58,15 @@ class FreeFlight(unittest.TestCase):
             self.assertEqual(game.quit(), 0)
 
     def test_a_gameplay_scene_started_directly_on_a_new_save_flies_free(self):
-        with Velkor(scene=2) as game:
-            game.frames(2)
-            self.assertEqual(game.pref_get("velkor_gameMode", "int"), 1)
-            self.assertEqual(game.get(tag="Player")["name"], "drone1")
-            self.assertEqual(game.quit(), 0)
+        # With or without choices given on the command line, which write the first-run values
+        # before any scene does.
+        for extra in ([], ["--input", "keyboard"], ["--map", "A", "--drone", "2"]):
+            with Velkor(scene=2, extra_args=extra) as game:
+                game.frames(2)
+                self.assertEqual(game.pref_get("velkor_gameMode", "int"), 1, extra)
+                drone = "drone2" if "--drone" in extra else "drone1"
+                self.assertEqual(game.get(tag="Player")["name"], drone)
+                self.assertEqual(game.quit(), 0)
 
 
 if __name__ == "__main__":
