@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "content_fixture.h"
 #include "engine/render/render.h"
@@ -160,12 +161,16 @@ private:
     std::vector<std::string>* log_;
 };
 
-TEST_P(Clearance, AFastRivalFliesEveryTrackThroughItsGatesInOrder) {
+// One case per map and track, so that the twenty flights run side by side.
+class ClearanceFlight : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(ClearanceFlight, AFastRivalFliesTheTrackThroughItsGatesInOrder) {
+    const auto [scene, t] = GetParam();
     // The world alone: a race session would keep only its own track's gates.
-    LoadedMap map(GetParam(), Wiring::WorldOnly);
+    LoadedMap map(scene, Wiring::WorldOnly);
     ASSERT_TRUE(map.loaded);
     map.Frame();  // the static bodies are built at their set-up
-    for (int t = velkor::kFirstTrack; t <= velkor::kLastTrack; ++t) {
+    {
         const std::string prefix = "Track" + std::to_string(t) + "Checkpoint";
         for (float side : {1.0f, -1.0f}) {
             const Waypoints route = RivalRoute(map.scene, t, side);
@@ -189,7 +194,7 @@ TEST_P(Clearance, AFastRivalFliesEveryTrackThroughItsGatesInOrder) {
                 if (entry.rfind("Taikinys:Track", 0) != 0 ||
                     entry.rfind("Taikinys:" + prefix, 0) == 0)
                     met.push_back(entry);
-            EXPECT_EQ(met, expected) << "track " << t << " side " << side;
+            EXPECT_EQ(met, expected) << "side " << side;
             map.scene.Destroy(rival);
             map.Frame();
         }
@@ -200,6 +205,15 @@ INSTANTIATE_TEST_SUITE_P(Maps, Clearance,
                          ::testing::Values(velkor::content::kMapBScene,
                                            velkor::content::kMapAScene),
                          MapCaseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Tracks, ClearanceFlight,
+    ::testing::Combine(::testing::Values(velkor::content::kMapBScene, velkor::content::kMapAScene),
+                       ::testing::Range(velkor::kFirstTrack, velkor::kLastTrack + 1)),
+    [](const ::testing::TestParamInfo<std::tuple<int, int>>& param) {
+        return std::string(MapName(std::get<0>(param.param))) + "Track" +
+               std::to_string(std::get<1>(param.param));
+    });
 
 }  // namespace
 }  // namespace content_test
