@@ -486,6 +486,8 @@ void Scene::Clear() {
     names_->buckets.clear();
     tags_->buckets.clear();
     liveObjects_ = 0;
+    for (SceneObserver* observer : observers_)
+        observer->OnSceneEmptied();
 }
 
 bool Scene::LoadNow(int index) {
