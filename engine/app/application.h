@@ -1,15 +1,7 @@
 #pragma once
-// The running game: the services, the scene and the main loop of the frame.
-//
-// One frame:
-//   1. input (read into this frame's state)
-//   2. set-ups due, then the physics steps the elapsed time asks for (bounded); each: every
-//      component's PhysicsStep, one physics world step, then the trigger notifications
-//   3. every component's Update
-//   4. every component's LateUpdate (camera followers)
-//   5. end of frame: destroys, then a requested scene load
-//   6. interface layout and rendering
-// Headless runs use the same frame with a fixed frame time.
+// The running game: the services, the scene and the main loop of the frame (RunFrame runs the
+// steps of "The frame" in docs/architecture.md). Headless runs use the same frame with a fixed
+// frame time.
 
 #include <atomic>
 #include <cstdint>

@@ -62,6 +62,8 @@ private:
     void OnActiveChanged(GameObject& object) override;
     void OnEnabledChanged(Component& component) override;
     void OnDestroying(GameObject& object) override;
+    // Every body has already left with its object's OnDestroying; the world keeps only handles.
+    void OnSceneEmptied() override {}
 
     std::unique_ptr<Impl> impl_;
 };

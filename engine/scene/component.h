@@ -4,7 +4,8 @@
 //   SetUp           once, before the component's first step, when its object is active and it is
 //                   enabled; in scene order, lower SetUpOrder() first
 //   PhysicsStep     every physics step (the clock's DeltaTime() is then the step length)
-//   Update          every frame
+//   Update          every frame, lower UpdateOrder() first, then in the order components were
+//                   added
 //   LateUpdate      every frame, after every Update
 //   OnTriggerEnter  when this object's collider starts to overlap a trigger volume, or another
 //                   collider starts to overlap this object's trigger volume
@@ -38,7 +39,9 @@ public:
     bool HasSetUp() const { return setUpDone_; }
     std::uint64_t Id() const { return id_; }  // unique within a run, never reused
 
-    virtual int SetUpOrder() const { return 0; }  // lower runs first; the assembler goes first
+    // Each type declares one order for good; lower runs first.
+    virtual int SetUpOrder() const { return 0; }   // the assembler goes first
+    virtual int UpdateOrder() const { return 0; }  // the input reader goes first
 
     virtual void SetUp() {}
     virtual void PhysicsStep() {}

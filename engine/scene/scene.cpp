@@ -51,9 +51,50 @@ struct Scene::NameIndex {
     }
 };
 
-// The components that override one step, in the order they were attached.
+// The components that override one step, lower order first, each order's in the order they
+// were attached. The order is read once, at attachment. Attachments while the list is walked
+// wait aside (they are not stepped before their set-up anyway), so the walk's places hold.
 struct Scene::StepList {
-    std::vector<Component*> components;
+    struct Entry {
+        Component* component;
+        int order;
+    };
+    std::vector<Entry> entries;
+    std::vector<Entry> arrivals;
+    bool walking = false;
+
+    void Add(Component& component, int order) {
+        if (walking) {
+            arrivals.push_back({&component, order});
+        } else {
+            Insert({&component, order});
+        }
+    }
+    // Most components keep the usual order and belong at the end.
+    void Insert(const Entry& entry) {
+        if (entries.empty() || entries.back().order <= entry.order) {
+            entries.push_back(entry);
+            return;
+        }
+        entries.insert(
+            std::upper_bound(entries.begin(), entries.end(), entry,
+                             [](const Entry& a, const Entry& b) { return a.order < b.order; }),
+            entry);
+    }
+    void EndWalk() {
+        walking = false;
+        for (const Entry& entry : arrivals)
+            Insert(entry);
+        arrivals.clear();
+    }
+    template <class Gone>
+    void RemoveIf(Gone gone) {
+        std::erase_if(entries, [&gone](const Entry& e) { return gone(e.component); });
+    }
+    void Clear() {
+        entries.clear();
+        arrivals.clear();
+    }
 };
 
 // The components of each type a system asked for, in scene order (see component_list.h).
@@ -282,9 +323,9 @@ void Scene::OnRetagged(GameObject& object, std::string_view oldTag) {
 void Scene::OnComponentAttached(Component& component, std::uint8_t steps,
                                 const ComponentKind& type) {
     component.id_ = nextComponentId_++;
-    if (steps & GameObject::kPhysicsStep) physicsSteppers_->components.push_back(&component);
-    if (steps & GameObject::kUpdate) updaters_->components.push_back(&component);
-    if (steps & GameObject::kLateUpdate) lateUpdaters_->components.push_back(&component);
+    if (steps & GameObject::kPhysicsStep) physicsSteppers_->Add(component, 0);
+    if (steps & GameObject::kUpdate) updaters_->Add(component, component.UpdateOrder());
+    if (steps & GameObject::kLateUpdate) lateUpdaters_->Add(component, 0);
     typeLists_->Add(component, type);
     pendingSetUps_.push_back(&component);
     setUpsMayBeDue_ = true;
@@ -328,14 +369,14 @@ void Scene::RunSetUps() {
 
 void Scene::RunStep(StepList& list, void (Component::*step)()) {
     RunSetUps();
-    // Components attached during the step are appended and wait for their set-up; the count is
-    // taken first so they are not stepped before it.
-    const std::size_t count = list.components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = list.components[i];
+    // Components attached during the step wait aside for their set-up (see StepList).
+    list.walking = true;
+    for (const StepList::Entry& entry : list.entries) {
+        Component* c = entry.component;
         if (!c->setUpDone_ || c->object_->destroyPending_ || !c->IsActiveAndEnabled()) continue;
         (c->*step)();
     }
+    list.EndWalk();
 }
 
 void Scene::RunPhysicsStep() {
@@ -401,9 +442,9 @@ void Scene::EndFrame() {
         std::sort(dying.begin(), dying.end());
         dying.erase(std::unique(dying.begin(), dying.end()), dying.end());
         auto gone = [](Component* c) { return c->object_->destroyPending_; };
-        std::erase_if(physicsSteppers_->components, gone);
-        std::erase_if(updaters_->components, gone);
-        std::erase_if(lateUpdaters_->components, gone);
+        physicsSteppers_->RemoveIf(gone);
+        updaters_->RemoveIf(gone);
+        lateUpdaters_->RemoveIf(gone);
         std::erase_if(pendingSetUps_, gone);
         typeLists_->RemoveIf(gone);
         // A root under a parent that is also dying is released with that parent; decide which
@@ -469,9 +510,9 @@ void Scene::Clear() {
                 c->TearDown();
             }
         }
-    physicsSteppers_->components.clear();
-    updaters_->components.clear();
-    lateUpdaters_->components.clear();
+    physicsSteppers_->Clear();
+    updaters_->Clear();
+    lateUpdaters_->Clear();
     typeLists_->ClearAll();
     pendingSetUps_.clear();
     pendingDestroys_.clear();
@@ -486,6 +527,8 @@ void Scene::Clear() {
     names_->buckets.clear();
     tags_->buckets.clear();
     liveObjects_ = 0;
+    for (SceneObserver* observer : observers_)
+        observer->OnSceneEmptied();
 }
 
 bool Scene::LoadNow(int index) {

@@ -3,12 +3,7 @@
 // the steps of the frame. One Scene lives for the whole run; loading a scene by index empties it
 // (tearing down every component) and fills it again from that index's builder.
 //
-// The frame, as the main loop drives it:
-//   RunSetUps()                      set-ups due (also run again before each step below)
-//   for each physics step: RunPhysicsStep()   then the physics world, then trigger handlers
-//   RunUpdate()
-//   RunLateUpdate()
-//   EndFrame()                       destroys, then a requested scene load
+// The main loop calls the steps below in the order of "The frame" in docs/architecture.md.
 
 #include <cstdint>
 #include <functional>

@@ -18,6 +18,10 @@ public:
     virtual void OnEnabledChanged(Component& component) = 0;
     // Destroy marked the object and its subtree; they are freed at the end of the frame.
     virtual void OnDestroying(GameObject& object) = 0;
+    // A scene load has freed every object (each root was reported to OnDestroying first): a
+    // mirror must let go of whatever it kept of them now, before the next scene is built, whose
+    // set-ups may report again at once.
+    virtual void OnSceneEmptied() = 0;
 
 protected:
     ~SceneObserver() = default;

@@ -11,8 +11,9 @@
 // nothing queued and the same count, screen and atlases returns at once; one with a few queued
 // components lays out again only the subtrees of changed rects and draws again only the nodes
 // concerned, patching the draw list in place. Objects are freed only at the end of a frame
-// (after Destroy, which the watcher reports) or by a scene load (which leaves the root
-// canvases' handles stale): both are noticed before any node or queued component is read.
+// (after Destroy, which the watcher reports) or by a scene load, which the watcher also hears
+// of: the copy is dropped at once (Forget), since the next scene's set-ups report their changes
+// before any refresh and must not meet the old scene's objects.
 
 #include <cstdint>
 #include <memory>
@@ -95,17 +96,19 @@ struct UiSystem::State {
     void Restamp();
     bool IsUiOrAboveACanvas(const GameObject& object) const;
     int HitTest(Vec2 point) const;  // node index, or -1
+    void Forget();                  // the scene was emptied: drops every node, rescans later
 
     Scene& scene;
     UiResources& resources;
     UiSystem::Stats& stats;
 
-    // The scene's reports of SetActive, SetEnabled and Destroy.
+    // The scene's reports of SetActive, SetEnabled, Destroy and loads.
     struct Watcher final : SceneObserver {
         State* state = nullptr;
         void OnActiveChanged(GameObject& object) override;
         void OnEnabledChanged(Component& component) override;
         void OnDestroying(GameObject& object) override;
+        void OnSceneEmptied() override;
     };
 
     std::shared_ptr<UiChangeSink> sink = std::make_shared<UiChangeSink>();

@@ -148,10 +148,33 @@ void UiSystem::State::Watcher::OnDestroying(GameObject& object) {
     if (state->IsUiOrAboveACanvas(object)) state->sink->structure = true;
 }
 
+void UiSystem::State::Watcher::OnSceneEmptied() {
+    state->Forget();
+}
+
+// Everything here that points at objects or components, or at the nodes that do, goes; the
+// next refresh finds the new scene's canvases.
+void UiSystem::State::Forget() {
+    nodes.clear();
+    rootObjects.clear();
+    layers.clear();
+    drawOrder.clear();
+    hitList.clear();
+    hitSlot.clear();
+    expandedDropdowns.clear();
+    scrollNodes.clear();
+    marked.clear();
+    markedList.clear();
+    processing.clear();
+    pendingRects.clear();
+    sink->queued.clear();
+    rescan = true;
+}
+
 UiSystem::State::Dirty UiSystem::State::Validate() const {
     if (rescan || sink->structure || scene.ObjectCount() != objectCount) return Dirty::Structure;
     for (std::size_t i = 0; i < nodes.size(); i = static_cast<std::size_t>(nodes[i].end)) {
-        const UiNode& n = nodes[i];  // a root canvas; a scene load leaves its handle stale
+        const UiNode& n = nodes[i];  // a root canvas, gone or moved elsewhere
         if (scene.Get(n.handle) != n.object || n.object->Parent() != n.parentObject)
             return Dirty::Structure;
     }

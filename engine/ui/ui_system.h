@@ -16,8 +16,8 @@
 // allocates once the lists have grown.
 //
 // One UI system serves one scene, which must outlive it (it listens to the scene's reports of
-// SetActive, SetEnabled and Destroy). Moving a UI object to another parent (SetParent) is
-// noticed after Rescan().
+// SetActive, SetEnabled, Destroy and loads; a load drops everything it knew of the old scene).
+// Moving a UI object to another parent (SetParent) is noticed after Rescan().
 //
 // Hit-testing: the topmost layer first (sort order, then creation order; a drop-down list
 // above all), and within it the topmost graphic (later siblings and children over earlier

@@ -54,6 +54,9 @@ public:
     // Re-lays a changed screen; the back key pauses; the input of the chosen type becomes the
     // eight commands, sent to the drone every frame (−1 for each command that is off).
     void Update() override;
+    // Before every other Update, so the session flies this frame on this frame's sticks.
+    int UpdateOrder() const override { return kUpdateOrder; }
+    static constexpr int kUpdateOrder = -100;
 
     // --- Choices --------------------------------------------------------------------------------
     // 1 or 2: the stick pictures and "ModeText" ("MODE 1", "MODE 2"); any other value changes

@@ -116,6 +116,24 @@ TEST_P(FlightSession, ItHoversThenFliesForwardAndClimbsUnderTheKeysWithTheCamera
         << "behind it";
 }
 
+// The controls read the keys before the session turns the commands into forces, in the same
+// frame: a key pressed for frame N moves the force of frame N (which the next physics steps
+// push the drone with), not one frame later.
+TEST_P(FlightSession, AKeyHeldForAFrameChangesTheForceInThatFrame) {
+    Frames(180);  // past the countdown, hovering
+    const auto& model = session->model;
+    ASSERT_TRUE(model.droneControlActive);
+    const Vec3 hoverLift = model.forceKilimoActual;
+    EXPECT_LT(glm::length(model.forceForwardActual), 1e-4f) << "no forward force left alone";
+
+    Frames(1, {Key::W});
+    EXPECT_GT(glm::length(model.forceForwardActual), 1e-4f) << "forward: in the key's frame";
+
+    input.SetKey(Key::W, false);
+    Frames(1, {Key::Up});
+    EXPECT_GT(model.forceKilimoActual.y, hoverLift.y + 1.0f) << "climb: in the key's frame";
+}
+
 TEST_P(FlightSession, TheBatteryCountsDownAndTheNeedlesTurn) {
     auto* battery = OnGameManager<velkor::flight::BatteryManager>();
     ASSERT_NE(battery, nullptr);

@@ -75,6 +75,70 @@ INSTANTIATE_TEST_SUITE_P(
                                      {"early", "b", "late"}}),
     CaseName{});
 
+// An input reader declares an early update order so that what it hands on is used in the same
+// frame, wherever its object stands; the order is Update's alone.
+struct UpdateOrderCase {
+    const char* name;
+    struct Attach {
+        int object;  // index into the objects, which are created first, in order
+        const char* label;
+        int updateOrder;
+    };
+    std::vector<Attach> attaches;  // in attach order
+    std::vector<std::string> updates;
+};
+
+class UpdateOrder : public SceneTest, public ::testing::WithParamInterface<UpdateOrderCase> {};
+
+TEST_P(UpdateOrder, FollowsDeclaredOrderThenAttachOrderForUpdatesOnly) {
+    std::vector<engine::GameObject*> objects;
+    for (int i = 0; i < 3; ++i)
+        objects.push_back(&scene.CreateObject("O" + std::to_string(i)));
+    std::vector<std::string> attached;
+    for (const auto& attach : GetParam().attaches) {
+        objects[attach.object]->AddComponent<Recorder>(log, attach.label, 0, attach.updateOrder);
+        attached.push_back(attach.label);
+    }
+
+    for (int frame = 0; frame < 2; ++frame) {
+        log.clear();
+        RunFrame();
+        EXPECT_EQ(Calls(log, "Update"), GetParam().updates) << "frame " << frame;
+        EXPECT_EQ(Calls(log, "PhysicsStep"), attached);
+        EXPECT_EQ(Calls(log, "LateUpdate"), attached);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UpdateOrder,
+    ::testing::Values(
+        UpdateOrderCase{
+            "AllOrdinaryKeepAttachOrder", {{0, "a", 0}, {1, "b", 0}, {2, "c", 0}}, {"a", "b", "c"}},
+        UpdateOrderCase{"ReaderAttachedLastUpdatesFirst",
+                        {{0, "session", 0}, {1, "b", 0}, {2, "reader", -100}, {2, "c", 0}},
+                        {"reader", "session", "b", "c"}},
+        UpdateOrderCase{"EqualOrdersByAttachAndHigherLast",
+                        {{0, "late", 5}, {1, "b", 0}, {2, "early1", -1}, {0, "early2", -1}},
+                        {"early1", "early2", "b", "late"}}),
+    CaseName{});
+
+// A component added while the updates run waits for its set-up; the walk under way still steps
+// every other component exactly once, and the newcomer takes its declared place from the next
+// frame on.
+TEST_F(Lifecycle, AnEarlyComponentAddedDuringUpdateTakesItsPlaceFromTheNextFrame) {
+    auto& adder = scene.CreateObject("A").AddComponent<Recorder>(log, "A");
+    scene.CreateObject("B").AddComponent<Recorder>(log, "B");
+    adder.onUpdate = [this](Recorder& self) {
+        if (self.value++ == 0) self.Object().AddComponent<Recorder>(log, "Reader", 0, -100);
+    };
+
+    RunFrame();
+    EXPECT_THAT(Calls(log, "Update"), ElementsAre("A", "B"));
+    log.clear();
+    RunFrame();
+    EXPECT_THAT(Calls(log, "Update"), ElementsAre("Reader", "A", "B"));
+}
+
 TEST_F(Lifecycle, ComponentAddedDuringASetUpIsSetUpInTheSamePass) {
     engine::GameObject& a = scene.CreateObject("A");
     engine::GameObject& b = scene.CreateObject("B");

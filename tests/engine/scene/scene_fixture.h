@@ -48,10 +48,11 @@ class Recorder : public engine::Component {
 public:
     using Hook = std::function<void(Recorder&)>;
 
-    Recorder(Log& log, std::string name, int setUpOrder = 0)
-        : label(std::move(name)), order(setUpOrder), log_(&log) {}
+    Recorder(Log& log, std::string name, int setUpOrder = 0, int declaredUpdateOrder = 0)
+        : label(std::move(name)), order(setUpOrder), updateOrder(declaredUpdateOrder), log_(&log) {}
 
     int SetUpOrder() const override { return order; }
+    int UpdateOrder() const override { return updateOrder; }
     void SetUp() override { Record("SetUp", onSetUp); }
     void PhysicsStep() override { Record("PhysicsStep", onPhysicsStep); }
     void Update() override { Record("Update", onUpdate); }
@@ -61,6 +62,7 @@ public:
 
     std::string label;
     int order;
+    int updateOrder;
     int value = 0;  // a plain field for clones to copy
     Hook onSetUp, onPhysicsStep, onUpdate, onLateUpdate, onTrigger, onTearDown;
 
