@@ -21,6 +21,7 @@ constexpr std::array kCommands{
     CommandSpec{"type", "name text", RunType},
     CommandSpec{"get", "name tag index", RunGet},
     CommandSpec{"find", "tag", RunFind},
+    CommandSpec{"hash", "", RunHash},
     CommandSpec{"pref.get", "key type", RunPrefGet},
     CommandSpec{"pref.set", "key type value", RunPrefSet},
     CommandSpec{"pref.save", "", RunPrefSave},

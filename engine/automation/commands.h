@@ -5,7 +5,7 @@
 //
 //   time and scenes     frames, scene, load, quit                 (scene_commands.cpp)
 //   input               touch, key, axis, focus                   (input_commands.cpp)
-//   inspection          get, find                                 (inspect_commands.cpp)
+//   inspection          get, find, hash                           (inspect_commands.cpp)
 //   the settings store  pref.get, pref.set, pref.save             (pref_commands.cpp)
 //   the screen          screen, resize, screenshot                (screen_commands.cpp)
 //   the interface       tap, type                                 (interface_commands.cpp)
@@ -61,6 +61,7 @@ void RunAxis(Session&, const Request&, Answer&);
 void RunFocus(Session&, const Request&, Answer&);
 void RunGet(Session&, const Request&, Answer&);
 void RunFind(Session&, const Request&, Answer&);
+void RunHash(Session&, const Request&, Answer&);
 void RunPrefGet(Session&, const Request&, Answer&);
 void RunPrefSet(Session&, const Request&, Answer&);
 void RunPrefSave(Session&, const Request&, Answer&);

@@ -11,7 +11,7 @@ import os
 import sys
 
 from autopilot_keyboard import CRUISE, Keys, fly_to, start_free_flight
-from test_race_bot import RaceBot, Keys as RaceKeys
+import test_race_bot as race
 from test_water_crash import nearest_lake
 from velkor_driver import Velkor
 
@@ -64,11 +64,11 @@ def crash(folder):
 
 def completion(folder):
     """Track 1 of map B flown flat out by the race bot: the completion panel and its title."""
-    bot = RaceBot()
+    bot = race.RaceBot()
     args = ["--mode", "race", "--map", "B", "--input", "keyboard"]
     with Velkor(seed=3, headless=False, screensize=SIZE, extra_args=args) as game:
         gates = bot.start(game)
-        pilot = RaceKeys(game)
+        pilot = race.Keys(game)
         bot.count_down(game, pilot)
         bot.fly(game, pilot, gates, 0)
         bot.completion(game)
