@@ -27,7 +27,8 @@ void AddVolume(engine::GameObject& camera, float focusDistance, float focusRange
     engine::PostProcessProfile& p = volume.profile;
     p.ambientOcclusion.intensity = 0.6f;
     p.ambientOcclusion.radius = 0.8f;
-    p.bloom.threshold = 0.8f;
+    // Only what is near clipping glows: a sunlit white drone or a pale sky does not.
+    p.bloom.threshold = 0.95f;
     p.bloom.intensity = 0.7f;
     p.depthOfField.focusDistance = focusDistance;
     p.depthOfField.focusRange = focusRange;
