@@ -70,7 +70,7 @@ void BuildGameplayObjects(engine::Scene& scene, const MapDefinition& map,
     chase.GetTransform().SetPosition(gate.position - gate.direction * 40.0f + engine::kUp * 8.0f);
     chase.GetTransform().LookAt(gate.position + gate.direction * 60.0f);
     chase.AddComponent<FreeCamera>();
-    AddVolume(chase, 6.0f, 400.0f);  // sharp on the drone, 6 m ahead; the far land softens
+    AddVolume(chase, 30.0f, 400.0f);  // in focus where the course runs ahead; the far land softens
     chase.AddComponent<engine::AudioListener>();
 
     // Above the player's drone, where both the chase and the on-board cameras see it.
@@ -89,7 +89,7 @@ void BuildGameplayObjects(engine::Scene& scene, const MapDefinition& map,
     // Wider than the chase camera's 60: behind the drone it must show the drone and, with the
     // drone tilted fully forward, the course ahead, both clear of the interface.
     onBoardCamera.fieldOfView = 68.0f;
-    AddVolume(onBoard, 5.0f, 500.0f);                                 // the drone, seen from behind
+    AddVolume(onBoard, 60.0f, 500.0f);
     onBoard.AddComponent<engine::AudioListener>().SetEnabled(false);  // the chase camera hears
 
     engine::GameObject& end = scene.CreateObject("EndCamera");

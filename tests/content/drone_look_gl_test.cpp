@@ -1,6 +1,6 @@
-// The player's drone as the GL renderer draws it behind the drone at the race start, with the
-// stored effects of a calibrated save (bloom on) and the sun of each map: a white skin reads as
-// white, but is not burnt out to flat white by the sun or the bloom.
+// The player's drone as the GL renderer draws it in the rear view at the race start, at the
+// calibrated quality with bloom on, under the sun of each map: a white skin reads as white, but
+// is not burnt out to flat white by the sun or the bloom.
 
 #include <gtest/gtest.h>
 
@@ -43,6 +43,8 @@ protected:
         store.SetInt(keys::kCurrentDrone, Drone());
         store.SetInt(keys::DroneUnlocked(Drone()), 1);
         store.SetInt(keys::kCamera, static_cast<int>(velkor::CameraCode::OnBoardRear));
+        // Drawn alone, the drone would be blurred into the black around it.
+        store.SetInt(keys::kDof, 0);
         for (int i = 0; i < 30; ++i)
             map.Frame();
         player = map.scene.FindWithTag("Player");
