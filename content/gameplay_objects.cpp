@@ -27,7 +27,8 @@ void AddVolume(engine::GameObject& camera, float focusDistance, float focusRange
     engine::PostProcessProfile& p = volume.profile;
     p.ambientOcclusion.intensity = 0.6f;
     p.ambientOcclusion.radius = 0.8f;
-    p.bloom.threshold = 0.8f;
+    // Only what is near clipping glows: a sunlit white drone or a pale sky does not.
+    p.bloom.threshold = 0.95f;
     p.bloom.intensity = 0.7f;
     p.depthOfField.focusDistance = focusDistance;
     p.depthOfField.focusRange = focusRange;
@@ -69,7 +70,7 @@ void BuildGameplayObjects(engine::Scene& scene, const MapDefinition& map,
     chase.GetTransform().SetPosition(gate.position - gate.direction * 40.0f + engine::kUp * 8.0f);
     chase.GetTransform().LookAt(gate.position + gate.direction * 60.0f);
     chase.AddComponent<FreeCamera>();
-    AddVolume(chase, 30.0f, 400.0f);  // the drone sits about 30 m ahead; the far land softens
+    AddVolume(chase, 30.0f, 400.0f);  // in focus where the course runs ahead; the far land softens
     chase.AddComponent<engine::AudioListener>();
 
     // Above the player's drone, where both the chase and the on-board cameras see it.
@@ -83,7 +84,11 @@ void BuildGameplayObjects(engine::Scene& scene, const MapDefinition& map,
     engine::GameObject& onBoard = scene.CreateObject("Cam2");
     onBoard.SetTag("Cam2");
     onBoard.GetTransform().SetPosition(apron + Vec3{0.0f, 1.0f, -4.0f});
-    AddCamera(onBoard, map, false).nearClip = 0.05f;
+    engine::Camera& onBoardCamera = AddCamera(onBoard, map, false);
+    onBoardCamera.nearClip = 0.05f;
+    // Wider than the chase camera's 60: behind the drone it must show the drone and, with the
+    // drone tilted fully forward, the course ahead, both clear of the interface.
+    onBoardCamera.fieldOfView = 68.0f;
     AddVolume(onBoard, 60.0f, 500.0f);
     onBoard.AddComponent<engine::AudioListener>().SetEnabled(false);  // the chase camera hears
 

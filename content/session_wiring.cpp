@@ -17,8 +17,9 @@
 namespace velkor::content {
 namespace {
 
-// Behind and above the drone, far enough to see it whole against the land ahead.
-constexpr engine::Vec3 kChaseOffset{0.0f, 2.2f, -6.5f};
+// Behind and above the drone: at rest the drone takes a sixth of the view's width or less, with
+// the course ahead above it; at speed the spring's lag takes the camera further back.
+constexpr engine::Vec3 kChaseOffset{0.0f, 1.8f, -5.5f};
 // Units a second: above the fastest drone (about 235 at speed level 10, where full forward meets
 // only the drag of 1.4), so the camera is never left behind.
 constexpr float kChaseMaxSpeed = 300.0f;

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "content/drones.h"
+#include "content/gameplay_scene.h"
+#include "content/map_definition.h"
 #include "content/scenes.h"
 #include "engine/physics/physics.h"
 #include "game/core/shared_types.h"
@@ -24,6 +26,10 @@ bool Shoot(content_bench::MapStage& stage, const std::string& file) {
     return error.empty();
 }
 
+void ShowArrow(content_bench::MapStage& stage, bool show) {
+    stage.scene->FindWithTag("Arrow")->GetComponent<engine::MeshRenderer>()->SetEnabled(show);
+}
+
 // The ten drones in two rows of five on the apron, in skin `skin` and propeller colour `color`.
 // `first` is where drone 1 stood in the scene as built.
 void LineUp(content_bench::MapStage& stage, const engine::Vec3& first, int skin, int color) {
@@ -38,7 +44,7 @@ void LineUp(content_bench::MapStage& stage, const engine::Vec3& first, int skin,
         body->SetRotation(engine::AngleAxis(180.0f + (column - 2) * 12.0f, engine::kUp));
         velkor::content::DressDrone(*drone, n, skin, color, stage.materials);
     }
-    stage.scene->FindWithTag("MainCamera")->FindChild("Arrow")->SetActive(false);
+    ShowArrow(stage, false);
     stage.LookFrom(centre + engine::Vec3{0.0f, 4.0f, -10.5f},
                    centre + engine::Vec3{0.0f, -0.3f, -1.4f});
 }
@@ -73,7 +79,7 @@ void Overview(content_bench::MapStage& stage, bool on) {
     camera->GetComponent<engine::Camera>()->farClip = on ? 9000.0f : 900.0f;
     auto* sky = stage.scene->Find("RenderSettings")->GetComponent<engine::RenderSettings>();
     sky->settings.fog.enabled = !on;
-    camera->FindChild("Arrow")->SetActive(!on);
+    ShowArrow(stage, !on);
 }
 
 }  // namespace
@@ -84,6 +90,15 @@ int main(int argc, char** argv) {
     for (int index : {velkor::content::kMapAScene, velkor::content::kMapBScene}) {
         const std::string map = index == velkor::content::kMapAScene ? "mapA" : "mapB";
         content_bench::MapStage stage;
+        // The world alone: a session would keep one drone and one track and destroy the rest.
+        auto builders = velkor::content::GameScenes();
+        builders[velkor::content::kMapAScene] = [](engine::Scene& s) {
+            velkor::content::BuildGameplayScene(s, velkor::content::MapA());
+        };
+        builders[velkor::content::kMapBScene] = [](engine::Scene& s) {
+            velkor::content::BuildGameplayScene(s, velkor::content::MapB());
+        };
+        stage.scene->SetBuilders(std::move(builders));
         std::string error;
         if (!stage.OpenWindow(error)) {
             std::fprintf(stderr, "content_views: %s\n", error.c_str());

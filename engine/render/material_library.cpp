@@ -13,8 +13,10 @@ struct NamedColorEntry {
     float glossiness;  // metallic paints shine more
 };
 
+// A face turned to the sun takes about 1.4 times its colour (sun and sky light together), so the
+// white paint stays at 0.7 and nearly matt: lit white rather than a flat, glowing blank.
 constexpr std::array<NamedColorEntry, 8> kColors{{
-    {"White", {0.92f, 0.92f, 0.90f, 1.0f}, 0.3f},
+    {"White", {0.70f, 0.70f, 0.68f, 1.0f}, 0.1f},
     {"Orange", {1.00f, 0.45f, 0.05f, 1.0f}, 0.3f},
     {"Pink", {1.00f, 0.35f, 0.65f, 1.0f}, 0.3f},
     {"Red", {0.85f, 0.08f, 0.08f, 1.0f}, 0.3f},

@@ -14,7 +14,20 @@ void CameraFollow::LateUpdate() {
     engine::Transform& camera = GetTransform();
     camera.SetPosition(engine::SmoothDamp(camera.Position(), wanted, velocity, smoothSpeed,
                                           maxSpeed, Platform().GetTime().DeltaTime()));
-    camera.LookAt(target.Position(), target.Up());
+    LookAtDrone(target);
+}
+
+void CameraFollow::SnapToTarget() {
+    const engine::RigidBody* drone = dronePos.Get();
+    if (!drone) return;
+    const engine::Transform& target = drone->GetTransform();
+    GetTransform().SetPosition(target.Position() + target.Rotation() * offset);
+    velocity = engine::Vec3{0.0f};
+    LookAtDrone(target);
+}
+
+void CameraFollow::LookAtDrone(const engine::Transform& drone) {
+    GetTransform().LookAt(drone.Position(), drone.Up());
 }
 
 const engine::GameObject* CameraStop::Player() const {

@@ -3,7 +3,7 @@
 //
 //   CameraFollow   the chase camera (on "MainCamera"): glides towards a point behind the drone,
 //                  in the drone's frame, with a critically damped spring and a speed limit, and
-//                  looks at the drone, rolling with it
+//                  looks at the drone, rolling with it; SnapToTarget puts it there at once
 //   CameraStop     the end-screen camera: circles the drone at 5 degrees a second at the
 //                  distance it started at, three up and two behind
 
@@ -17,12 +17,18 @@ namespace velkor::flight {
 class CameraFollow final : public engine::Component {
 public:
     void LateUpdate() override;
+    // Straight to its place behind the drone, looking at it, with the spring at rest: when the
+    // view is switched on or the drone is put somewhere new, instead of gliding in across the map.
+    void SnapToTarget();
 
     engine::Ref<engine::RigidBody> dronePos;  // the drone followed; the assembler sets it
     float smoothSpeed = 0.125f;               // smoothing time, seconds
     engine::Vec3 offset{0.0f, 3.0f, -8.0f};   // in the drone's frame [configured with the scene]
     engine::Vec3 velocity{0.0f};              // the spring's state
     float maxSpeed = 200.0f;                  // units a second [configured with the scene]
+
+private:
+    void LookAtDrone(const engine::Transform& drone);
 };
 
 class CameraStop final : public engine::Component {

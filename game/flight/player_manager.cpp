@@ -15,7 +15,6 @@
 #include "engine/ui/image.h"
 #include "game/core/stored_keys.h"
 #include "game/flight/battery_manager.h"
-#include "game/flight/camera_follow.h"
 #include "game/flight/drone_manager.h"
 #include "game/flight/flight_body.h"
 #include "game/flight/flight_parameters.h"
@@ -43,7 +42,6 @@ constexpr std::string_view kEnemyTag = "enemy";
 constexpr std::string_view kGateTag = "Taikinys";
 constexpr std::string_view kLandingPadTag = "Nusileidimas";
 constexpr std::string_view kWaterTag = "Water";
-constexpr std::string_view kChaseCameraTag = "MainCamera";
 
 constexpr engine::Vec3 kWorldZ{0.0f, 0.0f, 1.0f};
 
@@ -221,14 +219,7 @@ void PlayerManager::PlaceAtStart() {
     RotateTowards(at.Position());
     // The chase camera was put beside the drone where the scene had it: it starts behind the
     // drone at the start instead of flying there across the map.
-    if (engine::GameObject* chase = GetScene().FindWithTag(kChaseCameraTag)) {
-        const auto* follow = chase->GetComponent<CameraFollow>();
-        if (!follow) return;
-        engine::Transform& camera = chase->GetTransform();
-        camera.SetPosition(GetTransform().Position() +
-                           engine::Rotate(GetTransform().Rotation(), follow->offset));
-        camera.LookAt(GetTransform().Position());
-    }
+    cameras.SnapChaseCamera(GetScene());
 }
 
 template <class Step>

@@ -117,18 +117,29 @@ void SessionCameras::ShowFlightView(int cam, engine::Scene& scene,
     EnablePanelInput(scene, kSuccessCanvas, false);
     EnablePanelInput(scene, kPauseCanvas, false);
 
-    if (!chase) {
-        const engine::Vec3 base = cam == static_cast<int>(CameraCode::OnBoardFront)
-                                      ? kFrontCameraPosition
-                                      : kRearCameraPosition;
-        if (engine::Transform* onBoard = OnBoardCamera()) onBoard->SetLocalPosition(base);
+    if (chase) {
+        if (!chaseFollowing_) SnapChaseCamera(scene);
+    } else {
+        const bool front = cam == static_cast<int>(CameraCode::OnBoardFront);
+        const engine::Vec3 base = front ? kFrontCameraPosition : kRearCameraPosition;
+        if (engine::Transform* onBoard = OnBoardCamera()) {
+            onBoard->SetLocalPosition(base);
+            onBoard->SetLocalRotation(
+                front ? engine::kIdentity : engine::AngleAxis(-kRearCameraUptilt, engine::kRight));
+        }
         // A shake still pending from another view settles at the new base position.
         if (shakeActive) originalCamPos = base;
     }
+    chaseFollowing_ = chase;
     engine::GameObject* shown = chase ? chaseObject : onBoardObject;
     if (auto* camera = ComponentOf<engine::Camera>(shown)) camera->farClip = maxDistance;
     ApplyEffects(chase ? views.volumeMainCamera.Get() : views.volumeCam2.Get(), &store);
     ApplyEffects(chase ? views.volumeCam2.Get() : views.volumeMainCamera.Get(), nullptr);
+}
+
+void SessionCameras::SnapChaseCamera(engine::Scene& scene) {
+    if (auto* follow = ComponentOf<CameraFollow>(scene.FindWithTag(kChaseCameraTag)))
+        follow->SnapToTarget();
 }
 
 void SessionCameras::ShowPanelView(int cam, engine::Scene& scene) {

@@ -6,6 +6,8 @@
 //   SetActiveCamera   0 chase, 5 / 6 on-board front / rear: the flight views; 2 success, 3 pause,
 //                     4 fail: the end-screen camera behind a panel; any other code is only kept
 //   GetCameraActive   the last flight view (0, 5 or 6), for the panels to return to
+//   SnapChaseCamera   the chase camera straight to its place behind the drone (the race start;
+//                     and SetActiveCamera when the chase view takes over from an on-board one)
 //   ActivateShake     the rear on-board camera shakes for shakeDuration (a gate passed)
 //   FloatAndShake     the per-frame step of the on-board camera: floating, or the shake
 //
@@ -40,6 +42,7 @@ public:
     // The effects of a flight camera's volume follow the stored switches velkor_ao … velkor_grain.
     void SetActiveCamera(int cam, engine::Scene& scene, const engine::SettingsStore& store);
     int GetCameraActive() const { return cameraActive; }
+    void SnapChaseCamera(engine::Scene& scene);
     void ActivateShake(float now);
     // `frameTime` and `now` in seconds; the random source draws the floating speeds and the shake.
     void FloatAndShake(float frameTime, float now, engine::Random& random);
@@ -60,14 +63,23 @@ public:
     // Far clipping distance of the flight cameras; the graphics quality sets it [400].
     float maxDistance = 400.0f;
 
-    // The on-board camera in the drone's frame: ahead and a little up, or two units behind.
+    // The on-board camera in the drone's frame: ahead and a little up, looking straight ahead;
+    // or behind and above, far enough back that the drone keeps to the lower middle of the view,
+    // tilted up so that at full forward tilt (30 degrees nose down) the course ahead still shows
+    // above it.
     static constexpr engine::Vec3 kFrontCameraPosition{0.0f, 0.2f, 1.2f};
-    static constexpr engine::Vec3 kRearCameraPosition{0.0f, 0.07f, -2.0f};
+    static constexpr engine::Vec3 kRearCameraPosition{0.0f, 0.5f, -5.0f};
+    static constexpr float kRearCameraUptilt = 6.0f;  // degrees
 
 private:
     void ShowFlightView(int cam, engine::Scene& scene, const engine::SettingsStore& store);
     void ShowPanelView(int cam, engine::Scene& scene);
     engine::Transform* OnBoardCamera() const;
+
+    // The chase view is shown and follows the drone; switched on from an on-board view (or at
+    // the session's start) it snaps into place rather than glide in from where it was left. A
+    // panel in between leaves it where it was, so coming back from the pause is seamless.
+    bool chaseFollowing_ = false;
 };
 
 // Shows or hides a panel: its canvas, canvas scaler and input raycaster together.

@@ -1,5 +1,5 @@
 #pragma once
-// The path arrow (the object tagged "Arrow", low in the chase view): while enabled it turns
+// The path arrow (the object tagged "Arrow", above the player's drone): while enabled it turns
 // every frame so that its forward axis points at its target. The session aims it at the next
 // gate each time one is passed.
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "flight_fixture.h"
@@ -103,8 +104,12 @@ TEST_F(SessionCameraTest, FlightViewsMoveTheListenerTheEffectsAndTheDrawDistance
         EXPECT_FALSE(fx.motionBlur.enabled);
         EXPECT_TRUE(fx.grain.enabled);
         EXPECT_EQ(p.onBoard->GetComponent<engine::Camera>()->farClip, 250.0f);
+        // Ahead looking straight on, or behind and above looking a little up.
+        const float up = glm::radians(code == 5 ? 0.0f : 6.0f);
         velkor_test::ExpectVecNear(OnBoardLocal(),
-                                   code == 5 ? Vec3{0.0f, 0.2f, 1.2f} : Vec3{0.0f, 0.07f, -2.0f});
+                                   code == 5 ? Vec3{0.0f, 0.2f, 1.2f} : Vec3{0.0f, 0.5f, -5.0f});
+        velkor_test::ExpectVecNear(p.onBoard->GetTransform().LocalRotation() * engine::kForward,
+                                   Vec3{0.0f, std::sin(up), std::cos(up)}, 1e-5f, "looking");
     }
     EXPECT_EQ(p.onBoard->Parent(), &stage.Drone());  // the assembler put it on the drone
 
@@ -133,6 +138,34 @@ TEST_F(SessionCameraTest, APanelViewAndBackRestoresTheFlightViewUnchanged) {
     EXPECT_TRUE(On<engine::AudioListener>(p.onBoard));
     EXPECT_TRUE(AnyEffect(p.onBoard));
     EXPECT_FALSE(AnyEffect(p.mainCamera));
+}
+
+// Switched on from an on-board view, the chase camera starts at its place behind the drone, not
+// where it was left; back from a panel, its spring carries on as it was.
+TEST_F(SessionCameraTest, TheChaseCameraSnapsBehindTheDroneWhenItTakesOverFromAnOnBoardView) {
+    engine::GameObject& chase = *stage.parts.mainCamera;
+    auto& follow = *chase.GetComponent<velkor::flight::CameraFollow>();
+    follow.offset = {0.0f, 2.0f, -6.0f};
+    engine::Transform& drone = stage.Drone().GetTransform();
+    Session().SetActiveCamera(6);
+    drone.SetPosition(drone.Position() + Vec3{200.0f, 40.0f, 300.0f});  // flown on meanwhile
+    drone.SetRotation(engine::Euler(10.0f, 90.0f, 0.0f));
+    follow.velocity = {0.0f, 0.0f, 50.0f};
+
+    Session().SetActiveCamera(0);
+    const Vec3 target = drone.TransformPoint(follow.offset);
+    velkor_test::ExpectVecNear(chase.GetTransform().Position(), target, 1e-3f, "at its place");
+    velkor_test::ExpectVecNear(chase.GetTransform().Forward(),
+                               engine::Normalized(drone.Position() - target), 1e-4f, "looking");
+    velkor_test::ExpectVecNear(follow.velocity, Vec3{0.0f}, 0.0f, "the spring at rest");
+
+    const Vec3 lagging = target + Vec3{0.0f, 0.0f, -3.0f};
+    chase.GetTransform().SetPosition(lagging);
+    follow.velocity = {0.0f, 0.0f, 20.0f};
+    Session().SetActiveCamera(3);
+    Session().SetActiveCamera(Session().GetCameraActive());
+    velkor_test::ExpectVecNear(chase.GetTransform().Position(), lagging, 0.0f, "after the pause");
+    velkor_test::ExpectVecNear(follow.velocity, Vec3{0.0f, 0.0f, 20.0f}, 0.0f, "still moving");
 }
 
 TEST_F(SessionCameraTest, OtherCodesOnlyKeepTheCodeAndStopTheFloating) {
@@ -220,7 +253,7 @@ TEST_F(SessionCameraTest, AShakePendingFromAnotherViewSettlesAtTheRearBase) {
     for (int frame = 0; frame < 60 && Session().cameras.shakeActive; ++frame)
         stage.Frame();
     EXPECT_FALSE(Session().cameras.shakeActive);
-    velkor_test::ExpectVecNear(OnBoardLocal(), Vec3{0.0f, 0.07f, -2.0f}, 1e-6f);
+    velkor_test::ExpectVecNear(OnBoardLocal(), Vec3{0.0f, 0.5f, -5.0f}, 1e-6f);
 }
 
 // --- Cameras that move by themselves ------------------------------------------------------------
