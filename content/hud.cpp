@@ -14,6 +14,7 @@ using engine::Vec2;
 constexpr engine::Color kHudWhite{1.0f, 1.0f, 1.0f, 0.9f};
 constexpr engine::Color kNeedle{1.0f, 0.35f, 0.2f, 1.0f};
 constexpr engine::Color kStick{1.0f, 1.0f, 1.0f, 0.55f};
+constexpr engine::Color kHudPlate{0.08f, 0.09f, 0.13f, 0.45f};
 
 engine::GameObject& Tagged(engine::GameObject& object, std::string_view tag) {
     object.SetTag(tag);
@@ -87,11 +88,14 @@ void BuildHud(engine::Scene& scene) {
     if (!hudObject) return;
     engine::GameObject& hud = *hudObject;
 
-    Tagged(engine::CreateText(scene, hud, "TimerText",
-                              RectDef::At({0.5f, 1.0f}, {0.0f, -40.0f}, {240.0f, 60.0f}), "00:00",
-                              44, TextAnchor::MiddleCenter, kHudWhite)
-               .Object(),
-           "Timer");
+    // The race time on a plate of its own, so that it reads over a gate's bright number board.
+    engine::Text& timer = engine::CreateText(
+        scene, hud, "TimerText", RectDef::At({0.5f, 1.0f}, {0.0f, -40.0f}, {200.0f, 62.0f}),
+        "00:00", 44, TextAnchor::MiddleCenter, kHudWhite);
+    timer.Object()
+        .AddComponent<engine::Image>("panel", kHudPlate)
+        .SetType(engine::ImageType::Sliced);
+    Tagged(timer.Object(), "Timer");
     engine::CreateImage(scene, hud, "GoldCoin",
                         RectDef::At({1.0f, 1.0f}, {-190.0f, -40.0f}, {44.0f, 44.0f}), "coin");
     Tagged(engine::CreateText(scene, hud, "GoldText",

@@ -199,11 +199,18 @@ void PlayerManager::SetUpTrack() {
         ShowCheckpointStats(true);
         ForEachRival([](racing::EnemyManager& rival) { rival.CollectCheckpoints(); });
         PlaceAtStart();
+        // The move to the start is no flight: the speed dial's next sample starts from here.
+        previousFramePosition = GetTransform().Position();
     } else if (typeLvl == static_cast<int>(GameMode::FreeFlight)) {
         currentTrasa = Store().GetInt(keys::kCurrentLvlType0MapA);
         DeaktyvuotiVisusCheckpoint();
         track.ShowArrow(false);
-        if (engine::Text* timer = timeText_.Get()) timer->SetEnabled(false);
+        if (engine::Text* timer = timeText_.Get()) {
+            timer->SetEnabled(false);
+            // …and the plate it is drawn on.
+            if (auto* plate = timer->Object().GetComponent<engine::Image>())
+                plate->SetEnabled(false);
+        }
         ShowCheckpointStats(false);
         if (BatteryManager* battery = battery_.Get()) battery->StartTimer();
     }

@@ -53,6 +53,15 @@ TEST_P(RaceDisplay, ARaceStartsWithItsGatesArrowAndProgressShown) {
     for (std::string_view image : {"CheckpointsStats", "ImageCheckpointCurrent", "PlayerPlace"})
         EXPECT_TRUE(Part<engine::Image>(image)->Enabled()) << image;
     EXPECT_EQ(Part<engine::Text>("TextPlayerPlace")->GetText(), "-");
+
+    // The drone's move to the start is no flight: the dials read still through the countdown.
+    const engine::Text* speed = Part<engine::Text>("SpeedValueText");
+    for (int frame = 0; frame < 40; ++frame) {
+        map.Frame();
+        ASSERT_TRUE(speed->GetText() == "0" || speed->GetText() == "0 m/s")
+            << speed->GetText() << " at frame " << frame;
+    }
+    EXPECT_EQ(speed->GetText(), "0 m/s");
 }
 
 TEST_P(RaceDisplay, FreeFlightShowsNoneOfIt) {

@@ -76,9 +76,35 @@ def completion(folder):
         game.quit()
 
 
+def race_start(folder):
+    """The view a new save flies (the rear on-board camera) at the start of track 1 on each map,
+    during the countdown; then on map B flat out past gate 1, and the chase camera switched on
+    there in the air."""
+    bot = race.RaceBot()
+    for map_name in ("B", "A"):
+        args = ["--mode", "race", "--map", map_name, "--input", "keyboard"]
+        with Velkor(seed=3, headless=False, screensize=SIZE, extra_args=args) as game:
+            gates = bot.start(game)
+            game.frames(40)
+            game.screenshot(os.path.join(folder, "chase_view_track1_map_%s.png" % map_name.lower()))
+            if map_name == "B":
+                pilot = race.Keys(game)
+                bot.count_down(game, pilot)
+                while race.gates_passed(game) < 1:
+                    pilot.steer(race.commands(game.get(tag="Player"), gates[0], race.CRUISE))
+                    game.frames(race.STEP)
+                for _ in range(12):
+                    pilot.steer(race.commands(game.get(tag="Player"), gates[1], race.CRUISE))
+                    game.frames(race.STEP)
+                game.screenshot(os.path.join(folder, "chase_view_flight_map_b.png"))
+                game.tap("ButtonCamera")  # the rear camera's next is the chase camera
+                game.screenshot(os.path.join(folder, "chase_view_chase_camera_map_b.png"))
+            game.quit()
+
+
 def main(folder):
     os.makedirs(folder, exist_ok=True)
-    for take in (flight_and_pause, crash, completion):
+    for take in (race_start, flight_and_pause, crash, completion):
         take(folder)
         print("taken:", take.__name__)
 
