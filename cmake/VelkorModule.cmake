@@ -29,11 +29,20 @@ function(velkor_module target)
     endif()
 endfunction()
 
-# A GoogleTest executable whose cases CTest lists one by one.
+# A GoogleTest executable whose cases CTest lists one by one. Every test program shares one
+# precompiled header (tests/support/precompiled.h: GoogleTest, GLM, the standard containers),
+# built once.
 #   velkor_test(<target> SOURCES files... DEPS targets...)
 function(velkor_test target)
     cmake_parse_arguments(T "" "" "SOURCES;DEPS" ${ARGN})
+    if(NOT TARGET velkor_test_pch)
+        add_library(velkor_test_pch OBJECT ${PROJECT_SOURCE_DIR}/tests/support/precompiled.cpp)
+        target_link_libraries(velkor_test_pch PRIVATE GTest::gtest GTest::gmock velkor_warnings)
+        target_precompile_headers(velkor_test_pch PRIVATE
+                                  ${PROJECT_SOURCE_DIR}/tests/support/precompiled.h)
+    endif()
     add_executable(${target} ${T_SOURCES})
+    target_precompile_headers(${target} REUSE_FROM velkor_test_pch)
     target_link_libraries(${target} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main velkor_warnings)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
