@@ -30,6 +30,7 @@
 #include <cstdint>
 
 #include "engine/base/math.h"
+#include "engine/ui/affine2.h"
 
 namespace engine {
 
@@ -45,10 +46,14 @@ struct NavigationInput {
 // The unit step on the screen (y up); zero for None.
 Vec2 NavigationDirection(NavigationMove move);
 
-// How far `to` lies from `from` going `move` (screen pixels), as the nearest-neighbour rule
-// weighs it: the distance along the direction plus twice the distance across it, for a centre
-// within 45 degrees either side of the direction; kNotThatWay for any other.
+// How far a widget whose screen box is `to` lies going `move` from `from`, the middle of the
+// selection's edge that faces that way, as the nearest-neighbour rule weighs it (lowest wins):
+// `along`, from `from` to the box's centre along the direction, plus twice `across`, the box's
+// distance from the line through `from` in that direction (0 when the line passes through it,
+// so a wide row beside the selection counts as straight ahead). A box whose centre lies ahead
+// (along > 0) within 45 degrees either side of the direction (across <= along) counts;
+// kNotThatWay for any other.
 inline constexpr float kNotThatWay = 3.0e38f;
-float NavigationScore(Vec2 from, Vec2 to, NavigationMove move);
+float NavigationScore(Vec2 from, const Rect& to, NavigationMove move);
 
 }  // namespace engine

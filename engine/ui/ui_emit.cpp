@@ -84,13 +84,6 @@ void AddSliced(std::vector<UiQuad>& out, const UiNode& node, const Rect& rect, c
     }
 }
 
-// The upright box around a rect of a node's own space, on the screen.
-Rect ScreenBounds(const Affine2& world, const Rect& local) {
-    const Vec2 a = world.Apply(local.min), b = world.Apply(Vec2{local.max.x, local.min.y});
-    const Vec2 c = world.Apply(local.max), d = world.Apply(Vec2{local.min.x, local.max.y});
-    return Rect{glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d))};
-}
-
 HorizontalAlign HorizontalOf(TextAnchor a) {
     switch (a) {
         case TextAnchor::UpperCenter:
@@ -306,15 +299,14 @@ void UiSystem::State::EmitImage(UiNode& n, std::vector<UiQuad>& out) {
 // longer pressable loses it at once (the selection itself goes at the next Navigate).
 void UiSystem::State::EmitFrame(UiNode& n, std::vector<UiQuad>& out) {
     if (n.selectable && !n.selectable->IsInteractableNow()) return;
-    const SpriteLibrary& sprites = resources.Sprites();
-    const SpriteId id = sprites.Find(frameStyle->sprite);
-    if (id == kNoSprite) return;
-    const auto grown = [&n](float by) {
-        return Rect{n.local.min - Vec2{by}, n.local.max + Vec2{by}};
-    };
-    Rect frame = grown(frameStyle->outset);
+    const float by = frameStyle->outset;
+    Rect frame{n.local.min - Vec2{by}, n.local.max + Vec2{by}};
     const Rect onScreen = ScreenBounds(n.world, frame);
-    if (Intersect(onScreen, n.clip) != onScreen) frame = grown(frameStyle->clippedOutset);
+    const bool inside = Intersect(onScreen, n.clip) != onScreen;
+    if (inside) frame = n.local;
+    const SpriteLibrary& sprites = resources.Sprites();
+    const SpriteId id = sprites.Find(inside ? frameStyle->insideSprite : frameStyle->sprite);
+    if (id == kNoSprite) return;
     AddSliced(out, n, frame, sprites.Get(id), sprites.Image(), frameStyle->color);
 }
 

@@ -28,11 +28,13 @@ Vec2 NavigationDirection(NavigationMove move) {
     return Vec2{0.0f};
 }
 
-float NavigationScore(Vec2 from, Vec2 to, NavigationMove move) {
+float NavigationScore(Vec2 from, const Rect& to, NavigationMove move) {
     const Vec2 d = NavigationDirection(move);
-    const Vec2 v = to - from;
+    const Vec2 side{-d.y, d.x};  // across the direction
+    const Vec2 v = to.Center() - from;
     const float along = glm::dot(v, d);
-    const float across = std::abs(d.x * v.y - d.y * v.x);
+    const float halfWidth = 0.5f * std::abs(glm::dot(to.Size(), side));
+    const float across = std::max(std::abs(glm::dot(v, side)) - halfWidth, 0.0f);
     if (!(along > 0.0f) || across > along) return kNotThatWay;
     return along + 2.0f * across;
 }
@@ -109,13 +111,18 @@ Selectable* UiSystem::Nearest(const Selectable& from, NavigationMove move, int c
     const State& s = *state_;
     const int origin = s.NodeOf(from);
     if (origin < 0) return nullptr;
-    const Vec2 start = CentreOf(s.nodes[static_cast<std::size_t>(origin)]);
+    // From the middle of its edge that faces the way: a widget beside a wide one (a page's tab
+    // over the right end of a switch's row) is not "to the right" of it.
+    const UiNode& o = s.nodes[static_cast<std::size_t>(origin)];
+    const Rect box = ScreenBounds(o.world, o.local);
+    const Vec2 d = NavigationDirection(move);
+    const Vec2 start = box.Center() + d * (0.5f * std::abs(glm::dot(box.Size(), d)));
     Selectable* best = nullptr;
     float bestScore = kNotThatWay;
     for (int k = canvas; k < s.nodes[static_cast<std::size_t>(canvas)].end; ++k) {
         if (k == origin || !s.CanNavigateTo(k, canvas)) continue;
         const UiNode& n = s.nodes[static_cast<std::size_t>(k)];
-        const float score = NavigationScore(start, CentreOf(n), move);
+        const float score = NavigationScore(start, ScreenBounds(n.world, n.local), move);
         if (score < bestScore) {
             bestScore = score;
             best = n.selectable;

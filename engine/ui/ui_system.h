@@ -98,15 +98,15 @@ public:
     bool Navigate(const NavigationInput& input);
     // Whether the selection is the keys' and shows the highlight (no pointer pressed since).
     bool SelectionHighlighted() const { return navigating_ && selected_.Get() != nullptr; }
-    // How the highlight looks: a nine-sliced frame drawn over the widget's own picture, `outset`
-    // canvas units beyond its rect on each side, or `clippedOutset` where a clip would cut the
-    // frame (a list's option filling its scroll view), which brings its ring just inside the
-    // widget's edge. The default sprite is a ring 2.5 to 5.5 units out with a soft glow beyond.
+    // How the highlight looks: a nine-sliced frame drawn over the widget's own picture,
+    // `sprite` around it (its rect grown by `outset` canvas units on each side: a ring 2 to 6
+    // units out with a soft glow beyond), or `insideSprite` on its rect where a clip would cut
+    // the frame around it (a list's option filling its scroll view: a ring just inside its edge).
     struct SelectionFrame {
         std::string sprite = "selection_frame";
+        std::string insideSprite = "selection_frame_inside";
         Color color{1.0f, 0.86f, 0.42f, 1.0f};  // [a warm gold: reads on dark and on pink]
         float outset = 12.0f;
-        float clippedOutset = 5.0f;
     };
     SelectionFrame selectionFrame;
 
