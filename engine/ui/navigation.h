@@ -5,8 +5,9 @@
 //
 //   Where         the topmost canvas marked navigable (Canvas::SetNavigable) that is shown and
 //                 takes input (its InputRaycaster on); every other canvas ignores the keys
-//   Among         its selectables (buttons, toggles, sliders, drop-downs) that are active,
-//                 enabled, interactable and on the screen; an open drop-down list's options
+//   Among         its selectables (buttons, toggles, sliders, drop-downs; not scroll bars)
+//                 that are active, enabled, interactable and on the screen (not scrolled out of
+//                 their view); an open drop-down list's options
 //   Stand-in      with nothing of that canvas selected, its first choice (the first of
 //                 Canvas::FirstSelected that can be selected, else its topmost, then leftmost,
 //                 selectable) stands in for the selection: a direction moves on from it (and

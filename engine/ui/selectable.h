@@ -54,6 +54,7 @@ public:
     void OnPointerUp(const PointerEventData& event) override;
 
     // --- Keys and controller (navigation.h) ---------------------------------------------------
+    virtual bool TakesNavigation() const { return true; }  // whether the keys may select it
     // Submit on the selection: a button presses, a toggle flips, a drop-down opens [nothing].
     virtual void OnSubmit() {}
     // A direction on the selection; true when the widget takes it itself (a slider's left and

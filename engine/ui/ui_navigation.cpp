@@ -61,7 +61,9 @@ int UiSystem::State::NavigationCanvas() const {
 bool UiSystem::State::CanNavigateTo(int k, int canvas) const {
     if (canvas < 0 || k < canvas || k >= nodes[static_cast<std::size_t>(canvas)].end) return false;
     const UiNode& n = nodes[static_cast<std::size_t>(k)];
-    if (!n.visible || !n.selectable || !n.selectable->IsInteractableNow()) return false;
+    if (!n.visible || !n.selectable || !n.selectable->TakesNavigation() ||
+        !n.selectable->IsInteractableNow())
+        return false;
     for (int p = k; p != canvas; p = nodes[static_cast<std::size_t>(p)].parent)
         if (nodes[static_cast<std::size_t>(p)].headsLayer) return false;  // a layer of its own
     const Vec2 shown = HitBounds(n).Size();  // on the screen and not scrolled out of view
