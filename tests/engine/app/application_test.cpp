@@ -162,7 +162,22 @@ TEST(Application, TheKeysAndTheWheelReachTheInterface) {
                                        RectDef::At({0.5f, 0.5f}, {-200, 0}, {300, 300}), 900);
           }}});
     ASSERT_TRUE(app.GetScene().LoadNow(0));
-    app.RunFrame(Application::kFixedFrameTime);
+    const auto frames = [&app](int n) {
+        for (int i = 0; i < n; ++i)
+            app.RunFrame(Application::kFixedFrameTime);
+    };
+    // An arrow held while no panel takes the keys (the drone's turn) does nothing once one
+    // shows, however long it is held.
+    Canvas& canvas = *app.GetScene().Find("Canvas")->GetComponent<Canvas>();
+    canvas.SetNavigable(false);
+    app.GetInput().SetKey(Key::Right, true);
+    frames(3);
+    canvas.SetNavigable(true);
+    frames(60);
+    EXPECT_EQ(app.Ui().SelectedObject(), nullptr);
+    app.GetInput().SetKey(Key::Right, false);
+    frames(1);
+
     app.GetInput().SetKey(Key::Enter, true);
     app.RunFrame(Application::kFixedFrameTime);
     app.GetInput().SetKey(Key::Enter, false);
