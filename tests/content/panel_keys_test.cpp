@@ -1,8 +1,8 @@
 // The gameplay panels by the keys alone, on both maps, with the interface laid out as the game
 // lays it out: after a crash Enter flies the same race again, and Right (or Down, then Right)
 // and Enter leave for the menu; the pause panel's Enter flies on; the options panel's keys go
-// through its pages with the highlight on what they select; the flight's HUD never takes the
-// arrow keys, which fly the drone.
+// through its pages with the highlight on what they select, and the calibration over it takes
+// them; the flight's HUD never takes the arrow keys, which fly the drone.
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,10 @@
 
 #include "content_fixture.h"
 #include "engine/ui/ui.h"
+#include "game/controls/joystick_calibrate.h"
 #include "game/core/shared_types.h"
 #include "game/flight/player_manager.h"
+#include "game/gameplay_ui/gameplay_controls.h"
 
 namespace content_test {
 namespace {
@@ -162,6 +164,31 @@ TEST_P(PanelKeys, TheOptionsPanelsKeysGoThroughItsPages) {
     Key(Dir::Right);
     EXPECT_EQ(Selected(), "GraphicGraphicsDropdown");
     EXPECT_TRUE(Framed("GraphicGraphicsDropdown"));
+}
+
+// Opened from the options panel, the calibration lies over it and takes the keys: Enter starts
+// a run, Up reaches the close button, and Enter there abandons the run and hands the keys back.
+TEST_P(PanelKeys, TheCalibrationOverTheOptionsTakesTheKeys) {
+    Named("MenuArrowDownButton").GetComponent<engine::Button>()->Press();
+    Frame();
+    Named("ButtonProperties").GetComponent<engine::Button>()->Press();
+    Frame();
+    Named("Internal").GetComponent<velkor::gameplay_ui::GameplayControls>()->OnCalibrateClick();
+    Frame();
+    ASSERT_TRUE(Shown("CanvasDroneProperties") && Shown("CanvasCalibrate"));
+    auto* calibration = Named("Internal").GetComponent<velkor::controls::JoystickCalibrate>();
+    ASSERT_NE(calibration, nullptr);
+    Enter();
+    EXPECT_EQ(Selected(), "ButtonStartCalibrate");
+    EXPECT_TRUE(calibration->Running());
+    Key(Dir::Up);
+    EXPECT_EQ(Selected(), "ButtonCloseCalibrate");
+    EXPECT_TRUE(Framed("ButtonCloseCalibrate"));
+    Enter();
+    EXPECT_FALSE(Shown("CanvasCalibrate"));
+    EXPECT_FALSE(calibration->Running());
+    Key(Dir::Down);
+    EXPECT_EQ(Selected(), "DownSlider") << "the options panel's keys again, from its first choice";
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, PanelKeys,

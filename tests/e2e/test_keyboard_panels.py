@@ -48,7 +48,7 @@ class KeyboardPanels(unittest.TestCase):
             with self.assertRaises(CommandRefused):
                 game.tap("Item 0")  # opened at the chosen option, the first is out of view
             x, y = game.get("Item 3")["screen"]
-            game.call("wheel", x=x, y=y, notches=3)  # away from the player: up the list
+            game.wheel(x, y, 3)  # away from the player: up the list
             game.frames(1)
             self.assertLess(game.get("Item 0")["screen"][1], first["screen"][1])
             game.tap("Item 0")  # now in view: chosen
