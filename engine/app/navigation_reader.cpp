@@ -38,7 +38,9 @@ NavigationMove NavigationReader::HeldDirection(const Input& input) const {
 
 NavigationInput NavigationReader::Read(const Input& input, float seconds) {
     NavigationInput out;
-    out.submit = input.KeyWentDown(Key::Enter) || input.KeyWentDown(Key::Space);
+    // Alt+Enter is the window's full-screen switch, not a press.
+    out.submit = (input.KeyWentDown(Key::Enter) && !input.KeyHeld(Key::Alt)) ||
+                 input.KeyWentDown(Key::Space);
     NavigationMove pressed = NavigationMove::None;
     for (int i = 0; i < 4 && pressed == NavigationMove::None; ++i)
         if (input.KeyWentDown(kArrowKeys[i])) pressed = kArrowMoves[i];

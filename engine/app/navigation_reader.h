@@ -8,7 +8,8 @@
 //   Steps       one when a direction goes down (a key pressed and let go between two frames
 //               too), then while it is held: after `firstRepeat` seconds, and every `repeat`
 //               seconds from then on
-//   Submit      Enter or Space going down (the pad's A arrives as Enter)
+//   Submit      Enter or Space going down (the pad's A arrives as Enter); not Alt+Enter, the
+//               window's full-screen switch
 //   Unheard     a frame whose input no canvas took (none navigable is shown) holds back the
 //               direction held then: it steps again only once let go. A player turning with an
 //               arrow key as the drone crashes does not send the fail panel's selection sliding

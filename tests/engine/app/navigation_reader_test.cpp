@@ -96,6 +96,12 @@ TEST(NavigationReader, EnterAndSpaceSubmitWhenTheyGoDownAndAQuickTapStillSteps) 
         input.SetKey(key, false);
         input.BeginFrame();
     }
+    input.SetKey(Key::Alt, true);  // Alt+Enter switches to full screen: no press
+    input.SetKey(Key::Enter, true);
+    EXPECT_FALSE(reader.Read(input, kFrame).submit);
+    input.SetKey(Key::Enter, false);
+    input.SetKey(Key::Alt, false);
+    input.BeginFrame();
     // Down and up again between two frames: it still steps.
     input.SetKey(Key::Left, true);
     input.SetKey(Key::Left, false);
