@@ -124,11 +124,13 @@ void BuildCalibrationPanel(engine::Scene& scene) {
     engine::WidgetStyle start;
     start.face = kHighlight;
     start.fontSize = 32;
-    engine::CreateButton(scene, panel, "ButtonStartCalibrate", In(0.0f, -250.0f, 280.0f, 88.0f),
-                         "Start", Bind(gameplay, &GC::OnStartCalibrateClick), start);
+    engine::Button& startButton =
+        engine::CreateButton(scene, panel, "ButtonStartCalibrate", In(0.0f, -250.0f, 280.0f, 88.0f),
+                             "Start", Bind(gameplay, &GC::OnStartCalibrateClick), start);
     IconButton(scene, panel, "ButtonCloseCalibrate", In(460.0f, 262.0f, kThumb, kThumb), "cross",
                Bind(gameplay, &GC::OnCancelCalibrateClick));
 
+    MakeNavigable(layer, {&startButton});
     flight::ShowCanvas(&layer, false);
 }
 

@@ -1,5 +1,8 @@
 #include "content/completion_panel.h"
 
+#include <utility>
+#include <vector>
+
 #include "content/panel_style.h"
 #include "engine/ui/widgets.h"
 #include "game/gameplay_ui/widget_visibility.h"
@@ -45,8 +48,11 @@ void Row(engine::Scene& scene, engine::GameObject& panel, float y, std::string_v
                        TextAnchor::MiddleRight, kText);
 }
 
-void Claims(engine::Scene& scene, engine::GameObject& panel, const Controls& controls,
-            engine::Ref<gameplay_ui::ScaleAnimation> pulse) {
+// The claims, and the restart and menu buttons that take their place; returns the keys' first
+// choices among them: the plain claim, then (once claimed) the restart.
+std::vector<engine::Ref<engine::Selectable>> Claims(
+    engine::Scene& scene, engine::GameObject& panel, const Controls& controls,
+    engine::Ref<gameplay_ui::ScaleAnimation> pulse) {
     constexpr float y = -210.0f;
     const Vec2 size{320.0f, 112.0f};
     engine::WidgetStyle claimStyle;
@@ -78,6 +84,7 @@ void Claims(engine::Scene& scene, engine::GameObject& panel, const Controls& con
     doubled.SetColors(
         {.normal = kHighlight,
          .pressed = {kHighlight.r * 0.78f, kHighlight.g * 0.78f, kHighlight.b * 0.78f, 1.0f},
+         .selected = kHighlight,
          .disabled = kUnavailable});
     doubled.Object().GetComponent<engine::Image>()->SetSprite(kVideoMissingSprite);
     doubled.SetInteractable(false);
@@ -91,19 +98,23 @@ void Claims(engine::Scene& scene, engine::GameObject& panel, const Controls& con
                        kText);
 
     // After a claim: the same race again, or the menu.
-    IconButton(scene, panel, "ButtonRestartSuccess", Middle({-110.0f, y}, {180.0f, 112.0f}),
-               "restart", [controls] {
-                   if (auto* c = controls.Get()) c->OnRestartClick();
-               });
+    engine::Button& restart =
+        IconButton(scene, panel, "ButtonRestartSuccess", Middle({-110.0f, y}, {180.0f, 112.0f}),
+                   "restart", [controls] {
+                       if (auto* c = controls.Get()) c->OnRestartClick();
+                   });
     IconButton(scene, panel, "ButtonMenuSuccess", Middle({110.0f, y}, {180.0f, 112.0f}), "home",
                [controls] {
                    if (auto* c = controls.Get()) c->OnQuitYesClick();
                });
     gameplay_ui::ShowWidget(scene, "ButtonRestartSuccess", false);
     gameplay_ui::ShowWidget(scene, "ButtonMenuSuccess", false);
+    return {&plain, &restart};
 }
 
-void RatePrompt(engine::Scene& scene, engine::GameObject& canvas, const Controls& controls) {
+// Returns its yes, the keys' first choice while it shows.
+engine::Button& RatePrompt(engine::Scene& scene, engine::GameObject& canvas,
+                           const Controls& controls) {
     engine::Image& dialog =
         Backdrop(scene, canvas, "DialogRate", Middle({0.0f, 0.0f}, {680.0f, 340.0f}),
                  {0.12f, 0.13f, 0.18f, 0.98f});
@@ -116,7 +127,7 @@ void RatePrompt(engine::Scene& scene, engine::GameObject& canvas, const Controls
                "cross", [controls] {
                    if (auto* c = controls.Get()) c->HideDialogRate();
                });
-    IconButton(
+    engine::Button& yes = IconButton(
         scene, dialog.Object(), "ButtonRateYes", Middle({130.0f, -95.0f}, {200.0f, 100.0f}),
         "check",
         [controls] {
@@ -124,6 +135,7 @@ void RatePrompt(engine::Scene& scene, engine::GameObject& canvas, const Controls
         },
         kHighlight);
     gameplay_ui::ShowWidget(scene, "DialogRate", false);
+    return yes;
 }
 
 }  // namespace
@@ -148,7 +160,7 @@ void BuildCompletionPanel(engine::Scene& scene, engine::GameObject& canvas, Cont
     Row(scene, panel, 60.0f, "TextFastHeader", "ImageFastCurrent", "TextFast", kHighlight);
     Row(scene, panel, -35.0f, "TextCoinsHeader", "ImageCoinsCurrent", "TextCoins", kGold);
 
-    Claims(scene, panel, controls, pulse);
+    std::vector<engine::Ref<engine::Selectable>> first = Claims(scene, panel, controls, pulse);
 
     // The player's gold where the HUD shows it, counting up after the claim.
     engine::CreateImage(scene, canvas, "ImageGoldSuccess",
@@ -167,7 +179,9 @@ void BuildCompletionPanel(engine::Scene& scene, engine::GameObject& canvas, Cont
         }
     }
 
-    RatePrompt(scene, canvas, controls);
+    // The keys start on the rate prompt while it shows, else on the claim, else the restart.
+    first.insert(first.begin(), &RatePrompt(scene, canvas, controls));
+    MakeNavigable(canvas, std::move(first));
 }
 
 }  // namespace velkor::content

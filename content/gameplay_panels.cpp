@@ -75,12 +75,13 @@ void PausePanel(engine::Scene& scene, engine::GameObject& canvas, const Controls
                        TextAnchor::MiddleCenter, kDimText)
         .SetBestFit(true, 18);
     const Vec2 answer{280.0f, 104.0f};
-    LabelledButton(scene, panel, "ButtonQuitNo",
-                   RectDef::At({0.5f, 0.5f}, {-150.0f, -105.0f}, answer), "play", "TextResume", "",
-                   Bind(controls, &GC::OnQuitNoClick), kHighlight);
+    engine::Button& resume = LabelledButton(
+        scene, panel, "ButtonQuitNo", RectDef::At({0.5f, 0.5f}, {-150.0f, -105.0f}, answer), "play",
+        "TextResume", "", Bind(controls, &GC::OnQuitNoClick), kHighlight);
     LabelledButton(scene, panel, "ButtonQuitYes",
                    RectDef::At({0.5f, 0.5f}, {150.0f, -105.0f}, answer), "home", "TextPauseQuit",
                    "", Bind(controls, &GC::OnQuitYesClick));
+    MakeNavigable(canvas, {&resume});  // Enter flies on, as the back key does
 }
 
 // After a crash: why (the crash, or the battery's message in the same place) and the two ways on,
@@ -98,12 +99,13 @@ void FailPanel(engine::Scene& scene, engine::GameObject& canvas, const Controls&
     engine::CreateText(scene, panel, "TextCrash", reason, "", 48, TextAnchor::MiddleCenter, kGold)
         .SetBestFit(true, 24);
     const Vec2 answer{280.0f, 104.0f};
-    LabelledButton(scene, panel, "ButtonFailRestart",
-                   RectDef::At({0.5f, 0.5f}, {-150.0f, -70.0f}, answer), "restart",
-                   "TextFailRestart", "", Bind(controls, &GC::OnRestartClick), kHighlight);
+    engine::Button& restart = LabelledButton(
+        scene, panel, "ButtonFailRestart", RectDef::At({0.5f, 0.5f}, {-150.0f, -70.0f}, answer),
+        "restart", "TextFailRestart", "", Bind(controls, &GC::OnRestartClick), kHighlight);
     LabelledButton(scene, panel, "ButtonFailMenu",
                    RectDef::At({0.5f, 0.5f}, {150.0f, -70.0f}, answer), "home", "TextFailMenu", "",
                    Bind(controls, &GC::OnQuitYesClick));
+    MakeNavigable(canvas, {&restart});  // Enter flies the same race again
 }
 
 }  // namespace

@@ -154,7 +154,8 @@ constexpr void (*kEffectControls[])(GameObject&) = {
     &Attach<quality::SetOptionAO>, &Attach<quality::SetOptionBloom>, &Attach<quality::SetOptionDOF>,
     &Attach<quality::SetOptionmBlur>, &Attach<quality::SetOptionGrain>};
 
-void GraphicsPage(engine::Scene& scene, GameObject& page) {
+// Returns its first switch.
+engine::Toggle& GraphicsPage(engine::Scene& scene, GameObject& page) {
     const char* captions[] = {"Ambient occlusion", "Bloom", "Depth of field", "Motion blur",
                               "Film grain"};
     engine::WidgetStyle style;
@@ -162,12 +163,14 @@ void GraphicsPage(engine::Scene& scene, GameObject& page) {
     style.face = kTrack;
     // Each switch and list carries its option control, which takes the widget's change and
     // applies and stores the choice at once.
+    engine::Toggle* first = nullptr;
     for (int i = 0; i < 5; ++i) {
         const float y = 160.0f - 86.0f * static_cast<float>(i);
-        GameObject& toggle =
+        engine::Toggle& widget =
             engine::CreateToggle(scene, page, options::kToggles[i].name,
-                                 In(kLeftColumn, y, 420.0f, 72.0f), captions[i], false, style)
-                .Object();
+                                 In(kLeftColumn, y, 420.0f, 72.0f), captions[i], false, style);
+        if (!first) first = &widget;
+        GameObject& toggle = widget.Object();
         // The whole row takes the thumb, not only the box and the caption.
         toggle.AddComponent<engine::Image>("", engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
         kEffectControls[i](toggle);
@@ -186,6 +189,7 @@ void GraphicsPage(engine::Scene& scene, GameObject& page) {
                            {"Very low", "Low", "Medium", "High"}, style)
         .Object()
         .AddComponent<quality::SetOptionDetail>();
+    return *first;
 }
 
 }  // namespace
@@ -219,7 +223,10 @@ void BuildOptionsPanel(engine::Scene& scene, const Controls& controls) {
     GameObject& controlsPage = Page(scene, panel, options::kControlsPage);
     SensitivityColumn(scene, controlsPage, values, controls);
     ControllerColumn(scene, controlsPage, controls);
-    GraphicsPage(scene, Page(scene, panel, options::kGraphicsPage));
+    engine::Toggle& firstEffect = GraphicsPage(scene, Page(scene, panel, options::kGraphicsPage));
+    // The keys start on the open page's first control: the first sensitivity, or the first
+    // effect switch.
+    MakeNavigable(canvas.Object(), {values.upSlider.Get(), &firstEffect});
 
     flight::ShowCanvas(&canvas.Object(), false);
 }

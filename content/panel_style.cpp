@@ -1,8 +1,16 @@
 #include "content/panel_style.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace velkor::content::panel_style {
+
+void MakeNavigable(engine::GameObject& canvas, std::vector<engine::Ref<engine::Selectable>> first) {
+    auto* layer = canvas.GetComponent<engine::Canvas>();
+    if (!layer) return;
+    layer->SetNavigable(true);
+    layer->SetFirstSelected(std::move(first));
+}
 
 engine::Image& Backdrop(engine::Scene& scene, engine::GameObject& parent, std::string_view name,
                         const engine::RectDef& rect, engine::Color color) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/scene.h"
 #include "engine/ui/widgets.h"
@@ -22,6 +23,10 @@ inline constexpr engine::Color kDimText{0.78f, 0.80f, 0.86f, 1.0f};
 inline constexpr engine::Color kUnavailable{0.36f, 0.37f, 0.42f, 1.0f};  // a face nobody can press
 inline constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.55f};  // over the view behind a panel
 inline constexpr float kThumb = 96.0f;
+
+// Lets the keys and a controller move through the panel on `canvas`, starting at the first of
+// `first` that can be selected when they come to it.
+void MakeNavigable(engine::GameObject& canvas, std::vector<engine::Ref<engine::Selectable>> first);
 
 // A rounded backdrop of a panel or dialog.
 engine::Image& Backdrop(engine::Scene& scene, engine::GameObject& parent, std::string_view name,

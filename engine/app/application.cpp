@@ -107,10 +107,20 @@ void Application::FeedPointers() {
     }
 }
 
+// The wheel scrolls what is under the pointer, a notch an eighth of the screen's height; the keys
+// and the controller move through the topmost navigable panel (engine/ui/navigation.h).
+void Application::FeedWheelAndKeys(float seconds) {
+    if (input_.Wheel() != 0.0f)
+        ui_.HandleScroll(input_.WheelPosition(),
+                         -input_.Wheel() * static_cast<float>(ScreenSize().height) / 8.0f);
+    if (!ui_.Navigate(navigation_.Read(input_, seconds))) navigation_.Unheard();
+}
+
 void Application::RunFrame(float seconds) {
     const PixelSize size = ScreenSize();
     ui_.BeginFrame(size.width, size.height);
     FeedPointers();
+    FeedWheelAndKeys(seconds);
     RunSimulationFrame(scene_, physics_, seconds);
     sound_->Update(scene_, seconds);
     renderer_->Render(scene_, size.width, size.height);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/app/launch_options.h"
+#include "engine/app/navigation_reader.h"
 #include "engine/app/product.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
@@ -89,6 +90,7 @@ public:
 private:
     void WriteScreenshot(const std::filesystem::path& file);
     void FeedPointers();
+    void FeedWheelAndKeys(float seconds);
 
     LaunchOptions options_;
     Time time_;
@@ -102,6 +104,7 @@ private:
     PhysicsWorld physics_;  // after the scene: it attaches to it and lets go first
     UiSystem ui_;           // likewise
     Input input_;
+    NavigationReader navigation_;
     std::unique_ptr<SoundSystem> sound_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;  // released before the window's context

@@ -17,6 +17,7 @@ constexpr std::array kCommands{
     CommandSpec{"touch", "id phase x y", RunTouch},
     CommandSpec{"key", "key down", RunKey},
     CommandSpec{"axis", "name value", RunAxis},
+    CommandSpec{"wheel", "x y notches", RunWheel},
     CommandSpec{"focus", "focused", RunFocus},
     CommandSpec{"type", "name text", RunType},
     CommandSpec{"get", "name tag index", RunGet},

@@ -4,7 +4,7 @@
 // when it cannot. The table in commands.cpp names each command and the fields it takes.
 //
 //   time and scenes     frames, scene, load, quit                 (scene_commands.cpp)
-//   input               touch, key, axis, focus                   (input_commands.cpp)
+//   input               touch, key, axis, wheel, focus            (input_commands.cpp)
 //   inspection          get, find, hash                           (inspect_commands.cpp)
 //   the settings store  pref.get, pref.set, pref.save             (pref_commands.cpp)
 //   the screen          screen, resize, screenshot                (screen_commands.cpp)
@@ -58,6 +58,7 @@ void RunQuit(Session&, const Request&, Answer&);
 void RunTouch(Session&, const Request&, Answer&);
 void RunKey(Session&, const Request&, Answer&);
 void RunAxis(Session&, const Request&, Answer&);
+void RunWheel(Session&, const Request&, Answer&);
 void RunFocus(Session&, const Request&, Answer&);
 void RunGet(Session&, const Request&, Answer&);
 void RunFind(Session&, const Request&, Answer&);
@@ -72,7 +73,7 @@ void RunTap(Session&, const Request&, Answer&);
 void RunType(Session&, const Request&, Answer&);
 
 // Adds the interface fields of a widget's object to a get answer (interface_commands.cpp).
-void DescribeInterface(const GameObject& object, Answer& answer);
+void DescribeInterface(const GameObject& object, const UiSystem& ui, Answer& answer);
 
 // The object a name or tag picks for get, tap and type: the earliest active one, else (so that
 // a hidden object can still be reported) an inactive one; nullptr when none has it.

@@ -1,6 +1,6 @@
-// Input as a player gives it: touch, key, axis. Everything goes into the same engine::Input the
-// window feeds, between frames, so the next frame reads it as it would a finger, a key or a
-// stick.
+// Input as a player gives it: touch, key, axis, wheel. Everything goes into the same
+// engine::Input the window feeds, between frames, so the next frame reads it as it would a
+// finger, a key, a stick or the mouse wheel.
 
 #include <array>
 #include <string>
@@ -69,6 +69,13 @@ void RunAxis(Session& session, const Request& request, Answer&) {
         throw CommandError("axis: unknown axis \"" + name +
                            "\" (axes: Vertical, Horizontal, joystick3rdAxis to joystick10thAxis)");
     input.SetAxis(name, request.Number("value", -1.0f, 1.0f));
+}
+
+void RunWheel(Session& session, const Request& request, Answer&) {
+    const PixelSize screen = session.app.ScreenSize();
+    const Vec2 position{request.Number("x", 0.0f, static_cast<float>(screen.width)),
+                        request.Number("y", 0.0f, static_cast<float>(screen.height))};
+    session.app.GetInput().TurnWheel(request.Number("notches", -100.0f, 100.0f), position);
 }
 
 void RunFocus(Session& session, const Request& request, Answer&) {

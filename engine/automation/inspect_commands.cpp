@@ -111,7 +111,7 @@ void RunGet(Session& session, const Request& request, Answer& answer) {
     if (const auto* body = object->GetComponent<RigidBody>())
         answer["velocity"] = VectorValue(body->Velocity());
     if (const auto* camera = object->GetComponent<Camera>()) answer["camera"] = camera->Enabled();
-    DescribeInterface(*object, answer);
+    DescribeInterface(*object, session.app.Ui(), answer);
 }
 
 void RunFind(Session& session, const Request& request, Answer& answer) {

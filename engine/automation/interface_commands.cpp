@@ -136,7 +136,7 @@ void AnswerPress(Session& session, Vec2 point, Answer& answer) {
 
 }  // namespace
 
-void DescribeInterface(const GameObject& object, Answer& answer) {
+void DescribeInterface(const GameObject& object, const UiSystem& ui, Answer& answer) {
     const auto* text = object.GetComponent<Text>();
     const auto* image = object.GetComponent<Image>();
     const auto* field = object.GetComponent<InputField>();
@@ -152,8 +152,12 @@ void DescribeInterface(const GameObject& object, Answer& answer) {
     }
     if (image || text) answer["color"] = ColorValue(image ? image->GetColor() : text->GetColor());
     if (const auto* button = object.GetComponent<Button>()) answer["button"] = button->Enabled();
-    if (const auto* selectable = object.GetComponent<Selectable>())
+    if (const auto* selectable = object.GetComponent<Selectable>()) {
         answer["interactable"] = selectable->Interactable();
+        const bool selected = ui.SelectedObject() == &object;
+        answer["selected"] = selected;
+        answer["highlighted"] = selected && ui.SelectionHighlighted();
+    }
     if (const auto* own = object.GetComponent<Canvas>()) answer["canvas"] = own->Enabled();
     if (const Canvas* canvas = LayerCanvas(object)) {
         const auto* raycaster = canvas->Object().GetComponent<InputRaycaster>();

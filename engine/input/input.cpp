@@ -66,6 +66,7 @@ void Input::BeginFrame() {
     touchCount_ = kept;
     wentDown_.reset();
     wentUp_.reset();
+    wheel_ = 0.0f;
     focusLost_ = false;
 }
 
@@ -127,6 +128,12 @@ void Input::SetKey(Key key, bool down) {
     if (down == held_[index]) return;
     held_[index] = down;
     (down ? wentDown_ : wentUp_)[index] = true;
+}
+
+void Input::TurnWheel(float notches, Vec2 position) {
+    if (!std::isfinite(notches) || notches == 0.0f) return;
+    wheel_ += notches;
+    wheelPosition_ = position;
 }
 
 int Input::FindAxis(std::string_view name) const {

@@ -9,6 +9,8 @@
 //   Touches   positions in screen pixels, origin at the BOTTOM-LEFT corner, (0, 0) to (W, H);
 //             kept in the order they went down: a touch keeps its place while others lift, a
 //             new one goes last. On desktop the left mouse button is one more touch.
+//   Wheel     how far the mouse wheel turned this frame, in notches (positive away from the
+//             player: scroll up), and where the pointer was when it turned
 //   Keys      held; went down this frame; went up this frame. Escape is also the phone's back
 //             key; Home is also the phone's home key. Keys are read by their place on the
 //             keyboard, so W A S D sit under the same fingers on every layout.
@@ -151,6 +153,9 @@ public:
     float Axis(std::string_view name) const;  // −1 … 1; an unknown name reads 0
     bool HasAxis(std::string_view name) const;
 
+    float Wheel() const { return wheel_; }  // notches this frame; 0 when it did not turn
+    Vec2 WheelPosition() const { return wheelPosition_; }
+
     bool TouchScreenPresent() const { return touchScreen_; }
     int ControllerCount() const { return controllers_; }
     bool Focused() const { return focused_; }
@@ -164,6 +169,9 @@ public:
     void TouchUp(TouchId id, Vec2 position);
 
     void SetKey(Key key, bool down);  // a repeated "down" while held changes nothing
+
+    // Adds `notches` to this frame's wheel, turned with the pointer at `position`.
+    void TurnWheel(float notches, Vec2 position);
 
     // Holds the named axis at `value` (clamped to −1 … 1, no dead zone) whatever the controller
     // says, until set again; 0 hands the axis back to the controller. False for unknown names.
@@ -197,6 +205,8 @@ private:
     std::bitset<kKeyCount> held_;
     std::bitset<kKeyCount> wentDown_;
     std::bitset<kKeyCount> wentUp_;
+    float wheel_ = 0.0f;
+    Vec2 wheelPosition_{0.0f};
     std::vector<NamedAxis> axes_;
     std::array<float, kControllerAxisCount> controller_{};
     bool touchScreen_ = false;

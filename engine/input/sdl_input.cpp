@@ -252,6 +252,19 @@ bool SdlInput::HandleEvent(const SDL_Event& event, Input& input) {
                 input.TouchUp(kMouseTouchId, position);
             return true;
         }
+        case SDL_MOUSEWHEEL: {
+            const SDL_MouseWheelEvent& wheel = event.wheel;
+            if (wheel.which == SDL_TOUCH_MOUSEID) return true;
+            const float flip = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+            const int x = wheel.mouseX, y = wheel.mouseY;
+#else
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+#endif
+            input.TurnWheel(wheel.preciseY * flip, s.MouseToPixels(x, y));
+            return true;
+        }
         case SDL_MOUSEMOTION: {
             const SDL_MouseMotionEvent& motion = event.motion;
             if (motion.which == SDL_TOUCH_MOUSEID || !s.mouseTouchDown) return true;

@@ -6,7 +6,9 @@
 //                turned round so the origin is the bottom-left corner. Touches that SDL makes
 //                up from the mouse are ignored (the mouse is fed as itself).
 //   Mouse        the left button is the touch kMouseTouchId, at the centre of the pixel under
-//                the pointer. Mouse events that SDL makes up from fingers are ignored.
+//                the pointer; the wheel is the input's wheel (notches, positive away from the
+//                player, whichever way the system turns it). Mouse events that SDL makes up
+//                from fingers are ignored.
 //   Keys         by scancode (the key's place, not its label); key repeats are not new presses.
 //   Controllers  through SDL's game-controller layer, so every pad reads as the standard layout.
 //                A is the Enter key and B, Back and Start the Escape (back) key; the D-pad

@@ -51,6 +51,13 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// The upright box around `local` mapped by `world` (a rect of a node's own space, on the screen).
+inline Rect ScreenBounds(const Affine2& world, const Rect& local) {
+    const Vec2 a = world.Apply(local.min), b = world.Apply(Vec2{local.max.x, local.min.y});
+    const Vec2 c = world.Apply(local.max), d = world.Apply(Vec2{local.min.x, local.max.y});
+    return Rect{glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d))};
+}
+
 inline Rect Intersect(const Rect& a, const Rect& b) {
     Rect r{glm::max(a.min, b.min), glm::min(a.max, b.max)};
     r.max = glm::max(r.max, r.min);

@@ -9,13 +9,20 @@
 //
 // A panel is shown by enabling its canvas, scaler and raycaster together and hidden by
 // disabling them: drawing, scaling and hit-testing follow their own flags. With the scaler
-// disabled the canvas draws at s = 1.
+// disabled the canvas draws at s = 1. A panel the keys and a controller move through is marked
+// navigable (navigation.h).
+
+#include <utility>
+#include <vector>
 
 #include "engine/base/math.h"
+#include "engine/scene/handle.h"
 #include "engine/ui/affine2.h"
 #include "engine/ui/ui_component.h"
 
 namespace engine {
+
+class Selectable;
 
 class Canvas final : public UiComponent {
 public:
@@ -39,10 +46,25 @@ public:
     Affine2 RootAffine() const;
     Rect RootRect() const;  // a root canvas's rect: the screen in canvas units
 
+    // --- Keys and controller (navigation.h) ---------------------------------------------------
+    // Whether the keys move among its selectables while it is the topmost navigable canvas
+    // shown and taking input; on a root canvas or one sorting on its own [no: a flight's HUD
+    // leaves the arrow keys to the drone].
+    bool Navigable() const { return navigable_; }
+    void SetNavigable(bool navigable) { navigable_ = navigable; }
+    // The first choice of the keys on it: the first of these that can be selected then (none:
+    // its topmost, then leftmost, selectable) [none].
+    const std::vector<Ref<Selectable>>& FirstSelected() const { return firstSelected_; }
+    void SetFirstSelected(std::vector<Ref<Selectable>> choices) {
+        firstSelected_ = std::move(choices);
+    }
+
 private:
     friend class UiSystem;
     int sortOrder_ = 0;
     bool overrideSorting_ = false;
+    bool navigable_ = false;
+    std::vector<Ref<Selectable>> firstSelected_;
     Vec2 screenSize_{1280.0f, 720.0f};
 };
 

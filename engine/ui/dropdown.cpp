@@ -67,6 +67,10 @@ void Dropdown::OnClick(const PointerEventData& /*event*/) {
     }
 }
 
+void Dropdown::OnSubmit() {
+    Show();
+}
+
 void Dropdown::Show() {
     if (expanded_ || !IsInteractableNow()) return;
     if (listBuiltFor_ != optionsVersion_ || !list_) BuildList();
@@ -263,6 +267,33 @@ void Dropdown::ScrollToChosen() const {
     const float y = std::clamp(
         itemHeight * static_cast<float>(value_) - 0.5f * (viewHeight - itemHeight), 0.0f, range);
     scroll->SetVerticalNormalizedPosition(1.0f - y / range);
+}
+
+DropdownItem* Dropdown::OptionItem(int index) const {
+    const ScrollRect* scroll = expanded_ ? ListScroll() : nullptr;
+    const RectTransform* content = scroll ? scroll->Content() : nullptr;
+    if (!content) return nullptr;
+    for (GameObject* item : content->Object().Children())
+        if (auto* option = item->GetComponent<DropdownItem>(); option && option->Index() == index)
+            return option;
+    return nullptr;
+}
+
+void Dropdown::ScrollToOption(int index) const {
+    ScrollRect* scroll = expanded_ ? ListScroll() : nullptr;
+    const RectTransform* content = scroll ? scroll->Content() : nullptr;
+    const RectTransform* view = scroll ? scroll->Viewport() : nullptr;
+    if (!content || !view) return;
+    const float viewHeight = view->Size().y;
+    const float range = content->Size().y - viewHeight;
+    if (range <= 0.0f) return;
+    // How far the view's top is below the content's top, and where the option lies.
+    float y = (1.0f - scroll->VerticalNormalizedPosition()) * range;
+    const float top = listStyle.itemHeight * static_cast<float>(index);
+    const float bottom = top + listStyle.itemHeight;
+    if (top < y) y = top;
+    if (bottom > y + viewHeight) y = bottom - viewHeight;
+    scroll->SetVerticalNormalizedPosition(1.0f - std::clamp(y, 0.0f, range) / range);
 }
 
 void DropdownItem::OnClick(const PointerEventData& /*event*/) {

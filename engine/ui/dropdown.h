@@ -8,10 +8,11 @@
 // stands above it when it fits there whole, else takes the side with more room, cut to the
 // screen less a margin. A cut list scrolls like a scroll view (it is one: the list carries a
 // ScrollRect over a masked viewport): a drag over it moves its options, as does a mouse wheel
-// given to UiSystem::HandleScroll (the game feeds none yet: the input module has no wheel); a
-// press that turns into a drag chooses nothing; a slim bar at its right shows where it is. It opens
-// scrolled so that the chosen option shows, and is placed again when the screen changes size while
-// it is open.
+// given to UiSystem::HandleScroll (the application feeds it the mouse wheel); a press that turns
+// into a drag chooses nothing; a slim bar at its right shows where it is. It opens scrolled so
+// that the chosen option shows, and is placed again when the screen changes size while it is
+// open. With the keys (navigation.h), submit opens it, up and down go through its options
+// (scrolling each into view), and submit chooses one.
 //
 // The list's objects: "Dropdown List" (Canvas sorting over all, InputRaycaster, Image, ScrollRect)
 // > "Viewport" (RectMask) > "Content" > "Item k" (Image, DropdownItem) > "Item Label"; and
@@ -29,6 +30,7 @@
 
 namespace engine {
 
+class DropdownItem;
 class ScrollRect;
 class Text;
 
@@ -67,12 +69,17 @@ public:
     // Places the open list again for the present screen and shows the chosen option (the UI
     // system calls it when the screen changes size).
     void PlaceOpenList();
+    // The open list's option `index`, or nullptr (closed, or no such option).
+    DropdownItem* OptionItem(int index) const;
+    // Scrolls the open list just far enough that option `index` shows whole.
+    void ScrollToOption(int index) const;
 
     ListStyle listStyle;
     std::function<void(int)> onValueChanged;  // [none]
 
     void OnClick(const PointerEventData& event) override;
-    void Choose(int index);  // an option of the list was pressed
+    void OnSubmit() override;  // opens the list
+    void Choose(int index);    // an option of the list was pressed
 
 private:
     void RefreshCaption() const;

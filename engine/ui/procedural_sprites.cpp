@@ -41,6 +41,24 @@ void Panels(SpriteLibrary& library) {
                 Grey(1.0f, 0.6f));
     Register(library, "button", button, Vec4{44});
 
+    // The keys' selection, nine-sliced around a widget whose edge lies 24 texels in from the
+    // sprite's (12 canvas units): a ring 4.5 to 11.5 texels out from that edge, and beyond it a
+    // glow that fades over 12 texels. Inside, nothing: the widget shows through.
+    Painter selection(160, 160);
+    const auto ringEdge = [](Vec2 p) { return Box(p, Vec2{80}, Vec2{67.5f}, 51.5f); };
+    selection.Fill([&](Vec2 p) { return std::max(ringEdge(p) - 12.0f, -ringEdge(p)); },
+                   [&](Vec2 p) {
+                       const float t = 1.0f - std::clamp(ringEdge(p) / 12.0f, 0.0f, 1.0f);
+                       return Grey(1.0f, 0.5f * t * t);
+                   });
+    selection.Fill([](Vec2 p) { return std::abs(Box(p, Vec2{80}, Vec2{64}, 48)) - 3.5f; }, kWhite);
+    Register(library, "selection_frame", selection, Vec4{72});
+    // The same ring inside the edge of a widget with a panel's corners, drawn on its own rect.
+    Painter inside(64, 64);
+    inside.Fill([](Vec2 p) { return std::abs(Box(p, Vec2{32}, Vec2{26.5f}, 11.5f)) - 3.5f; },
+                kWhite);
+    Register(library, "selection_frame_inside", inside, Vec4{20});
+
     Painter bar(64, 32);
     bar.Fill([](Vec2 p) { return Box(p, Vec2{32, 16}, Vec2{31, 15}, 15); }, kWhite);
     Register(library, "bar", bar, Vec4{16, 0, 16, 0});

@@ -4,6 +4,8 @@
 //
 //   white                 plain block
 //   panel, panel_outline  rounded panel and its frame (nine-sliced)
+//   selection_frame       the keys' highlight: a ring with a soft glow, around a widget (sliced)
+//   selection_frame_inside  the same ring inside a panel-cornered widget's edge (sliced)
 //   button, bar           pill-shaped button face and bar (nine-sliced)
 //   circle, ring, glow    disc, ring, soft round glow
 //   arrow_up, arrow_down, arrow_left, arrow_right, pointer    chevrons; the wheel's pointer

@@ -35,6 +35,8 @@ public:
     bool TakesDrag() const override { return true; }
     void OnPointerDown(const PointerEventData& event) override;
     void OnDrag(const PointerEventData& event) override;
+    // The keys go to the widgets in the view, not to its bar.
+    bool TakesNavigation() const override { return false; }
 
 private:
     void UpdateVisuals() const;

@@ -29,9 +29,16 @@ void Selectable::SetTargetGraphic(Image* image) {
     Changed();
 }
 
+void Selectable::SetHighlighted(bool highlighted) {
+    if (highlighted == highlighted_) return;
+    highlighted_ = highlighted;
+    Changed();
+}
+
 SelectionState Selectable::State() const {
     if (!interactable_) return SelectionState::Disabled;
-    return pressed_ ? SelectionState::Pressed : SelectionState::Normal;
+    if (pressed_) return SelectionState::Pressed;
+    return highlighted_ ? SelectionState::Selected : SelectionState::Normal;
 }
 
 Color Selectable::StateTint() const {
@@ -39,6 +46,8 @@ Color Selectable::StateTint() const {
     switch (State()) {
         case SelectionState::Pressed:
             return colors_.pressed;
+        case SelectionState::Selected:
+            return colors_.selected;
         case SelectionState::Disabled:
             return colors_.disabled;
         case SelectionState::Normal:

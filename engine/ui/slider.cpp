@@ -103,4 +103,12 @@ void Slider::OnDrag(const PointerEventData& event) {
     if (IsInteractableNow()) SetFromPointer(event.position);
 }
 
+bool Slider::OnNavigate(NavigationMove move) {
+    if (move != NavigationMove::Left && move != NavigationMove::Right) return false;
+    float step = (max_ - min_) * 0.1f;
+    if (wholeNumbers_) step = std::max(std::round(step), 1.0f);
+    if (IsInteractableNow()) SetValue(value_ + (move == NavigationMove::Right ? step : -step));
+    return true;
+}
+
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
-// A value in a range, set by pressing or dragging along the slider. The fill rect's right
-// anchor and the handle's anchors follow the value. The change handler runs whenever the value
-// changes, by pointer or by SetValue.
+// A value in a range, set by pressing or dragging along the slider, or by the keys: left and
+// right on the selected slider move it a tenth of its range (at least one for whole numbers).
+// The fill rect's right anchor and the handle's anchors follow the value. The change handler
+// runs whenever the value changes, by pointer, keys or SetValue.
 
 #include <functional>
 
@@ -36,6 +37,7 @@ public:
     bool TakesDrag() const override { return true; }
     void OnPointerDown(const PointerEventData& event) override;
     void OnDrag(const PointerEventData& event) override;
+    bool OnNavigate(NavigationMove move) override;
 
 private:
     float Constrain(float value) const;

@@ -31,6 +31,10 @@ void Toggle::ShowGraphic() const {
 }
 
 void Toggle::OnClick(const PointerEventData& /*event*/) {
+    OnSubmit();
+}
+
+void Toggle::OnSubmit() {
     if (IsInteractableNow()) SetIsOn(!isOn_);
 }
 

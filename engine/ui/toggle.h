@@ -20,6 +20,7 @@ public:
     std::function<void(bool)> onValueChanged;  // [none]
 
     void OnClick(const PointerEventData& event) override;
+    void OnSubmit() override;  // flips it, as a press does
 
 private:
     void ShowGraphic() const;

@@ -4,7 +4,9 @@
 // GPU.
 //
 //   ui_system.h        UiSystem: per-frame layout (only what changed), hit-testing, presses,
-//                      drags, typed text, the selected object, the draw list
+//                      drags, typed text, the selected object, the keys' navigation, the draw
+//                      list
+//   navigation.h       NavigationInput and the rules of the keys' and a controller's navigation
 //   ui_resources.h     UiResources: the font stack and the sprite library, kept for the run
 //   draw_list.h        UiDrawList, UiQuad: screen-pixel quads with atlas, tint and clip
 //   canvas.h           Canvas, CanvasScaler (s from 1280 x 720, following the height),
@@ -37,6 +39,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/navigation.h"
 #include "engine/ui/procedural_sprites.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"

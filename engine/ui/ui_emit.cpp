@@ -56,6 +56,34 @@ void BlockUv(const AtlasBlock& b, const Bitmap& atlas, float u0, float v0, float
     uvMax = Vec2{(b.x + u1 * b.width) / w, (b.y + (1.0f - v1) * b.height) / h};
 }
 
+// Nine slices of `sprite` over `rect`: the borders keep their size (shrunk together when the
+// rect is too small), the middle stretches.
+void AddSliced(std::vector<UiQuad>& out, const UiNode& node, const Rect& rect, const Sprite& sprite,
+               const Bitmap& atlas, Color tint) {
+    const Vec2 texels{static_cast<float>(sprite.block.width),
+                      static_cast<float>(sprite.block.height)};
+    const Vec4 b = sprite.border;  // left, bottom, right, top texels
+    Vec4 units = b / sprite.pixelsPerUnit;
+    const Vec2 size = rect.Size();
+    if (units.x + units.z > size.x && units.x + units.z > 0.0f)
+        units.x *= size.x / (units.x + units.z), units.z = size.x - units.x;
+    if (units.y + units.w > size.y && units.y + units.w > 0.0f)
+        units.y *= size.y / (units.y + units.w), units.w = size.y - units.y;
+    const float xs[4] = {rect.min.x, rect.min.x + units.x, rect.max.x - units.z, rect.max.x};
+    const float ys[4] = {rect.min.y, rect.min.y + units.y, rect.max.y - units.w, rect.max.y};
+    const float us[4] = {0.0f, b.x / texels.x, 1.0f - b.z / texels.x, 1.0f};
+    const float vs[4] = {0.0f, b.y / texels.y, 1.0f - b.w / texels.y, 1.0f};
+    Vec2 uv0, uv1;
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) continue;
+            BlockUv(sprite.block, atlas, us[col], vs[row], us[col + 1], vs[row + 1], uv0, uv1);
+            AddQuad(out, node, Rect{Vec2{xs[col], ys[row]}, Vec2{xs[col + 1], ys[row + 1]}}, uv0,
+                    uv1, tint, UiAtlas::Sprites);
+        }
+    }
+}
+
 HorizontalAlign HorizontalOf(TextAnchor a) {
     switch (a) {
         case TextAnchor::UpperCenter:
@@ -98,6 +126,7 @@ void UiSystem::State::Emit() {
     const Bitmap& glyphAtlas = resources.Fonts().Atlas().Image();
     // A glyph drawn for the first time may grow the atlas and change every glyph's atlas
     // coordinates: then the list is built once more.
+    litObject = lit.Get() ? &lit.Get()->Object() : nullptr;
     for (int pass = 0; pass < 3; ++pass) {
         ++stats.emits;
         const int width = glyphAtlas.width, height = glyphAtlas.height;
@@ -150,6 +179,7 @@ bool UiSystem::State::EmitNodes() {
     const int width = glyphAtlas.width, height = glyphAtlas.height;
     const std::uint32_t epoch = resources.Fonts().Epoch();
     bool sameCounts = true;
+    litObject = lit.Get() ? &lit.Get()->Object() : nullptr;
     scratch.clear();
     markedStart.assign(markedList.size(), 0);
     markedCount.assign(markedList.size(), 0);
@@ -200,13 +230,7 @@ bool UiSystem::State::EmitNodes() {
 }
 
 Rect UiSystem::State::HitBounds(const UiNode& n) const {
-    const Vec2 a = n.world.Apply(n.local.min),
-               b = n.world.Apply(Vec2{n.local.max.x, n.local.min.y});
-    const Vec2 c = n.world.Apply(n.local.max),
-               d = n.world.Apply(Vec2{n.local.min.x, n.local.max.y});
-    const Rect bounds{glm::min(glm::min(a, b), glm::min(c, d)),
-                      glm::max(glm::max(a, b), glm::max(c, d))};
-    return Intersect(bounds, n.clip);
+    return Intersect(ScreenBounds(n.world, n.local), n.clip);
 }
 
 void UiSystem::State::BuildHitList() {
@@ -223,6 +247,7 @@ void UiSystem::State::BuildHitList() {
 void UiSystem::State::EmitNode(UiNode& n, std::vector<UiQuad>& out) {
     if (n.image && n.image->Enabled()) EmitImage(n, out);
     if (n.text && n.text->Enabled()) EmitText(n, out);
+    if (litObject && n.object == litObject) EmitFrame(n, out);
 }
 
 void UiSystem::State::EmitImage(UiNode& n, std::vector<UiQuad>& out) {
@@ -265,30 +290,24 @@ void UiSystem::State::EmitImage(UiNode& n, std::vector<UiQuad>& out) {
             AddQuad(out, n, rect, uv0, uv1, tint, UiAtlas::Sprites);
             return;
         case ImageType::Sliced:
-            break;
+            AddSliced(out, n, rect, sprite, atlas, tint);
+            return;
     }
-    // Nine slices: the borders keep their size (shrunk together when the rect is too small).
-    const Vec2 texels{static_cast<float>(sprite.block.width),
-                      static_cast<float>(sprite.block.height)};
-    const Vec4 b = sprite.border;  // left, bottom, right, top texels
-    Vec4 units = b / sprite.pixelsPerUnit;
-    const Vec2 size = rect.Size();
-    if (units.x + units.z > size.x && units.x + units.z > 0.0f)
-        units.x *= size.x / (units.x + units.z), units.z = size.x - units.x;
-    if (units.y + units.w > size.y && units.y + units.w > 0.0f)
-        units.y *= size.y / (units.y + units.w), units.w = size.y - units.y;
-    const float xs[4] = {rect.min.x, rect.min.x + units.x, rect.max.x - units.z, rect.max.x};
-    const float ys[4] = {rect.min.y, rect.min.y + units.y, rect.max.y - units.w, rect.max.y};
-    const float us[4] = {0.0f, b.x / texels.x, 1.0f - b.z / texels.x, 1.0f};
-    const float vs[4] = {0.0f, b.y / texels.y, 1.0f - b.w / texels.y, 1.0f};
-    for (int row = 0; row < 3; ++row) {
-        for (int col = 0; col < 3; ++col) {
-            if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) continue;
-            BlockUv(sprite.block, atlas, us[col], vs[row], us[col + 1], vs[row + 1], uv0, uv1);
-            AddQuad(out, n, Rect{Vec2{xs[col], ys[row]}, Vec2{xs[col + 1], ys[row + 1]}}, uv0, uv1,
-                    tint, UiAtlas::Sprites);
-        }
-    }
+}
+
+// The keys' selection: its frame over the widget's own picture, under its children. A widget no
+// longer pressable loses it at once (the selection itself goes at the next Navigate).
+void UiSystem::State::EmitFrame(UiNode& n, std::vector<UiQuad>& out) {
+    if (n.selectable && !n.selectable->IsInteractableNow()) return;
+    const float by = frameStyle->outset;
+    Rect frame{n.local.min - Vec2{by}, n.local.max + Vec2{by}};
+    const Rect onScreen = ScreenBounds(n.world, frame);
+    const bool inside = Intersect(onScreen, n.clip) != onScreen;
+    if (inside) frame = n.local;
+    const SpriteLibrary& sprites = resources.Sprites();
+    const SpriteId id = sprites.Find(inside ? frameStyle->insideSprite : frameStyle->sprite);
+    if (id == kNoSprite) return;
+    AddSliced(out, n, frame, sprites.Get(id), sprites.Image(), frameStyle->color);
 }
 
 void UiSystem::State::ShapeText(UiNode& n) {

@@ -10,16 +10,6 @@
 #include "engine/ui/ui_state.h"
 
 namespace engine {
-namespace {
-
-Rect ScreenBounds(const Affine2& world, const Rect& local) {
-    const Vec2 a = world.Apply(local.min), b = world.Apply(Vec2{local.max.x, local.min.y});
-    const Vec2 c = world.Apply(local.max), d = world.Apply(Vec2{local.min.x, local.max.y});
-    return Rect{glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d))};
-}
-
-}  // namespace
-
 // One node from its parent's placement (a root canvas from the screen). An invisible node
 // hides its whole subtree; the caller skips it.
 void UiSystem::State::LayOutNode(std::size_t i) {

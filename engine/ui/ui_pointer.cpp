@@ -128,6 +128,7 @@ void UiSystem::Deliver(Pointer& p, const PointerInput& input) {
             p.down = true;
             p.dragging = false;
             p.pressPosition = event.pressPosition = input.position;
+            EndNavigation();  // the pointer is in charge: the keys' highlight goes
             event.delta = Vec2{0.0f};
             const int hit = state_->HitTest(input.position);
             GameObject* hitObject =

@@ -51,8 +51,9 @@ struct UiNode {
     RectMask* mask = nullptr;
     ScrollRect* scroll = nullptr;
     Dropdown* dropdown = nullptr;
-    Selectable* tintedBy = nullptr;  // whose state tints this node's image
-    int tintNode = -1;               // a selectable's target image's node
+    Selectable* selectable = nullptr;  // the first on the object: what the keys may select
+    Selectable* tintedBy = nullptr;    // whose state tints this node's image
+    int tintNode = -1;                 // a selectable's target image's node
     int parent = -1, end = 0;
     bool headsLayer = false;  // a root canvas, or a nested one sorting on its own
 
@@ -97,6 +98,11 @@ struct UiSystem::State {
     bool IsUiOrAboveACanvas(const GameObject& object) const;
     int HitTest(Vec2 point) const;  // node index, or -1
     void Forget();                  // the scene was emptied: drops every node, rescans later
+    // Navigation: the canvas node the keys act on (or -1); whether node k holds a selectable
+    // they may go to there; a component's node (or -1).
+    int NavigationCanvas() const;
+    bool CanNavigateTo(int k, int canvas) const;
+    int NodeOf(const UiComponent& component) const;
 
     Scene& scene;
     UiResources& resources;
@@ -133,6 +139,10 @@ struct UiSystem::State {
     std::vector<ObjectHandle> transformWarned;
     std::vector<GameObject*> rootObjects;
     UiDrawList drawList;
+    // The highlight of the keys' selection: the component whose node draws the frame, and how.
+    Ref<UiComponent> lit;
+    const GameObject* litObject = nullptr;  // lit's object, resolved for each emission
+    const UiSystem::SelectionFrame* frameStyle = nullptr;
 
     Vec2 screen{1280.0f, 720.0f};
     Vec2 laidOutScreen{-1.0f};
@@ -149,6 +159,7 @@ private:
     void EmitNode(UiNode& node, std::vector<UiQuad>& out);
     void EmitImage(UiNode& node, std::vector<UiQuad>& out);
     void EmitText(UiNode& node, std::vector<UiQuad>& out);
+    void EmitFrame(UiNode& node, std::vector<UiQuad>& out);
     void ShapeText(UiNode& node);
     std::uint8_t HitFlagsOf(const UiNode& node, bool layerTakesInput) const;
 };

@@ -23,6 +23,7 @@ UiSystem::UiSystem(Scene& scene, UiResources& resources)
       state_(std::make_unique<State>(scene, resources, stats_)) {
     state_->drawList.sprites = &resources.Sprites().Image();
     state_->drawList.glyphs = &resources.Fonts().Atlas().Image();
+    state_->frameStyle = &selectionFrame;
 }
 
 UiSystem::~UiSystem() = default;
@@ -272,6 +273,7 @@ int UiSystem::State::AddNode(GameObject& object, int parent) {
             if (auto* m = dynamic_cast<RectMask*>(ui); m && !n.mask) n.mask = m;
             if (auto* sr = dynamic_cast<ScrollRect*>(ui); sr && !n.scroll) n.scroll = sr;
             if (auto* d = dynamic_cast<Dropdown*>(ui); d && !n.dropdown) n.dropdown = d;
+            if (auto* sel = dynamic_cast<Selectable*>(ui); sel && !n.selectable) n.selectable = sel;
         }
     }
     for (GameObject* child : object.Children())

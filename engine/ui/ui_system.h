@@ -5,6 +5,8 @@
 //
 //   BeginFrame(w, h)       frame start: the screen size; notices new canvases
 //   HandlePointer(...)     for each touch or mouse event (the input module's touches)
+//   HandleScroll(...)      for a mouse wheel
+//   Navigate(...)          once: the keys' and the controller's step and submit (navigation.h)
 //   TypeText / Backspace / Submit    typed text for the focused input field
 //   BuildDrawList()        after the frame's steps: lays out what changed, returns the quads
 //
@@ -28,16 +30,21 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/base/math.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/draw_list.h"
+#include "engine/ui/navigation.h"
 
 namespace engine {
 
+class Dropdown;
 class GameObject;
 class Scene;
+class Selectable;
+class UiComponent;
 class UiResources;
 
 enum class PointerPhase : std::uint8_t { Down, Move, Up, Cancel };
@@ -80,10 +87,28 @@ public:
     void Submit();
 
     // --- Selection -------------------------------------------------------------------------------
-    // The object last pressed that is interactable ("the currently selected object"); a press
-    // on anything else (or on nothing) clears it.
+    // The object last pressed that is interactable, or the one the keys moved to ("the currently
+    // selected object"); a press on anything else (or on nothing) clears it.
     GameObject* SelectedObject() const { return selected_.Get(); }
     void SetSelectedObject(GameObject* object);
+
+    // --- Keys and controller (navigation.h) ------------------------------------------------------
+    // This frame's step and submit, once a frame (with none, it still drops a selection that can
+    // no longer be selected). False when no canvas took them: none navigable is shown.
+    bool Navigate(const NavigationInput& input);
+    // Whether the selection is the keys' and shows the highlight (no pointer pressed since).
+    bool SelectionHighlighted() const { return navigating_ && selected_.Get() != nullptr; }
+    // How the highlight looks: a nine-sliced frame drawn over the widget's own picture,
+    // `sprite` around it (its rect grown by `outset` canvas units on each side: a ring 2 to 6
+    // units out with a soft glow beyond), or `insideSprite` on its rect where a clip would cut
+    // the frame around it (a list's option filling its scroll view: a ring just inside its edge).
+    struct SelectionFrame {
+        std::string sprite = "selection_frame";
+        std::string insideSprite = "selection_frame_inside";
+        Color color{1.0f, 0.86f, 0.42f, 1.0f};  // [a warm gold: reads on dark and on pink]
+        float outset = 12.0f;
+    };
+    SelectionFrame selectionFrame;
 
     // --- Counters, for tests and benchmarks ------------------------------------------------------
     struct Stats {
@@ -114,12 +139,25 @@ private:
     Pointer* FindPointer(int id, bool create);
     void Deliver(Pointer& pointer, const PointerInput& input);
 
+    // Navigation (ui_navigation.cpp).
+    Selectable* NavigableSelection(int canvas) const;
+    Selectable* FirstChoice(int canvas) const;
+    Selectable* Nearest(const Selectable& from, NavigationMove move, int canvas) const;
+    Dropdown* OpenList(int canvas) const;
+    void NavigateList(Dropdown& dropdown, const NavigationInput& input, int canvas);
+    void Select(Selectable& selectable, int canvas);
+    void Light(UiComponent* target);  // where the highlight's frame is drawn
+    void EndNavigation();
+
     Scene& scene_;
     UiResources& resources_;
     std::unique_ptr<State> state_;
     Stats stats_;
     ObjectRef selected_;
     std::array<Pointer, 16> pointers_{};
+    bool navigating_ = false;    // the selection is the keys'
+    ObjectRef navigatedCanvas_;  // the canvas they move on
+    int listCursor_ = 0;         // the option they are on in an open list
 };
 
 }  // namespace engine

@@ -26,7 +26,8 @@ def press(game, key, frames=2):
 
 
 def flight_and_pause(folder):
-    """Free flight a second after take-off (the dials' readings), then the pause panel."""
+    """Free flight a second after take-off (the dials' readings), then the pause panel, and the
+    pause panel with the keys' selection on its resume."""
     with Velkor(headless=False, screensize=SIZE, extra_args=["--input", "keyboard"]) as game:
         start_free_flight(game)
         game.key("Up", True)
@@ -39,11 +40,14 @@ def flight_and_pause(folder):
         press(game, "Escape")
         game.frames(30)
         game.screenshot(os.path.join(folder, "pause_panel.png"))
+        press(game, "Down")  # nothing below: the first choice, resume, is selected
+        game.screenshot(os.path.join(folder, "pause_panel_keyboard.png"))
         game.quit()
 
 
 def crash(folder):
-    """Straight down into the nearest lake: the fail panel with its reason and answers."""
+    """Straight down into the nearest lake: the fail panel with its reason and answers, and with
+    the keys' selection moved right to the menu."""
     with Velkor(headless=False, screensize=SIZE, extra_args=["--input", "keyboard"]) as game:
         start_free_flight(game)
         start = game.get(tag="Player")["position"]
@@ -59,6 +63,8 @@ def crash(folder):
         keys.steer({"ahead": 0.0, "right": 0.0, "up": 0.0})
         game.frames(90)
         game.screenshot(os.path.join(folder, "fail_panel.png"))
+        press(game, "Right")
+        game.screenshot(os.path.join(folder, "fail_panel_keyboard.png"))
         game.quit()
 
 

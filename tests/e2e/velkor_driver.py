@@ -161,6 +161,10 @@ class Velkor:
     def axis(self, name, value):
         return self.call("axis", name=name, value=value)
 
+    def wheel(self, x, y, notches):
+        """Turns the mouse wheel over (x, y): positive notches away from the player (scroll up)."""
+        return self.call("wheel", x=x, y=y, notches=notches)
+
     def focus(self, focused):
         """The window gains or loses the focus, as when the player looks at another window."""
         return self.call("focus", focused=focused)

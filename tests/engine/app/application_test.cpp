@@ -143,5 +143,60 @@ TEST(Application, TouchesAndTheMousePressTheInterfacesButtons) {
     EXPECT_EQ(presses, 3);
 }
 
+// The frame hands the interface the keys (Enter on a navigable panel presses its first choice)
+// and the mouse wheel (a notch towards the player scrolls the view under the pointer down).
+TEST(Application, TheKeysAndTheWheelReachTheInterface) {
+    LaunchOptions options;
+    options.headless = true;
+    Application app(options, SettingsStore::InMemory());
+    int presses = 0;
+    ScrollRect* view = nullptr;
+    app.GetScene().SetBuilders(
+        {{0, [&presses, &view](Scene& s) {
+              Canvas& canvas = CreateCanvas(s, "Canvas");
+              canvas.SetNavigable(true);
+              CreateButton(s, canvas.Object(), "ButtonPlay",
+                           RectDef::At({0.5f, 0.5f}, {300, 0}, {200, 80}), "Play")
+                  .onClick = [&presses] { ++presses; };
+              view = &CreateScrollView(s, canvas.Object(), "List",
+                                       RectDef::At({0.5f, 0.5f}, {-200, 0}, {300, 300}), 900);
+          }}});
+    ASSERT_TRUE(app.GetScene().LoadNow(0));
+    const auto frames = [&app](int n) {
+        for (int i = 0; i < n; ++i)
+            app.RunFrame(Application::kFixedFrameTime);
+    };
+    // An arrow held while no panel takes the keys (the drone's turn) does nothing once one
+    // shows, however long it is held.
+    Canvas& canvas = *app.GetScene().Find("Canvas")->GetComponent<Canvas>();
+    canvas.SetNavigable(false);
+    app.GetInput().SetKey(Key::Right, true);
+    frames(3);
+    canvas.SetNavigable(true);
+    frames(60);
+    EXPECT_EQ(app.Ui().SelectedObject(), nullptr);
+    app.GetInput().SetKey(Key::Right, false);
+    frames(1);
+
+    app.GetInput().SetKey(Key::Enter, true);
+    app.RunFrame(Application::kFixedFrameTime);
+    app.GetInput().SetKey(Key::Enter, false);
+    app.RunFrame(Application::kFixedFrameTime);
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(app.Ui().SelectionHighlighted());
+
+    ASSERT_NE(view, nullptr);
+    const Vec2 over{440.0f, 360.0f};
+    app.GetInput().TurnWheel(-1.0f, over);
+    app.RunFrame(Application::kFixedFrameTime);
+    const float down = view->VerticalNormalizedPosition();
+    EXPECT_LT(down, 1.0f);
+    app.RunFrame(Application::kFixedFrameTime);
+    EXPECT_EQ(view->VerticalNormalizedPosition(), down) << "one frame's wheel, once";
+    app.GetInput().TurnWheel(1.0f, over);
+    app.RunFrame(Application::kFixedFrameTime);
+    EXPECT_EQ(view->VerticalNormalizedPosition(), 1.0f);
+}
+
 }  // namespace
 }  // namespace engine

@@ -119,6 +119,43 @@ TEST_F(SteadyFrame, AnOpenListScrollingByADragAllocatesNothing) {
     EXPECT_TRUE(quality.IsExpanded());
 }
 
+// The keys' selection and its frame: standing, a frame costs nothing, and once each button has
+// been framed, moving the selection back and forth allocates nothing either.
+TEST_F(SteadyFrame, TheKeysSelectionAllocatesNothing) {
+    REQUIRE_UI_FONTS();
+    engine::Canvas& c = engine::CreateCanvas(scene, "Panel");
+    c.SetNavigable(true);
+    for (int i = 0; i < 3; ++i)
+        engine::CreateButton(scene, c.Object(), "Choice",
+                             RectDef::At(Vec2{0.5f}, Vec2{-300.0f + 300.0f * i, 0}, Vec2{240, 96}),
+                             "Choice");
+    const auto frame = [&](engine::NavigationMove move) {
+        ui.BeginFrame(kWidth, kHeight);
+        ui.Navigate({move, false});
+        scene.RunSetUps();
+        Clear({0, 0, 0, 1});
+        renderer->Draw(ui.BuildDrawList(), kWidth, kHeight);
+    };
+    using Dir = engine::NavigationMove;
+    const Dir sweep[] = {Dir::Right, Dir::Right, Dir::Left, Dir::Left};
+    for (int i = 0; i < 3; ++i)
+        for (const Dir move : sweep)
+            frame(move);
+    ASSERT_TRUE(ui.SelectionHighlighted());
+
+    frame(Dir::None);
+    const engine::GlUiRenderer::Stats warm = renderer->LastStats();
+    std::size_t before = velkor_test::AllocationCount();
+    for (int i = 0; i < 20; ++i)
+        frame(Dir::None);
+    EXPECT_EQ(velkor_test::AllocationCount() - before, 0u) << "standing";
+    EXPECT_EQ(renderer->LastStats().vertexUploads, warm.vertexUploads) << "nothing sent again";
+    before = velkor_test::AllocationCount();
+    for (const Dir move : sweep)
+        frame(move);
+    EXPECT_EQ(velkor_test::AllocationCount() - before, 0u) << "moving";
+}
+
 // The counter itself works: a plain new is seen.
 TEST(SteadyFrameCounter, SeesAllocations) {
     static std::uint8_t* volatile kept = nullptr;  // volatile: the pair must not be optimised out
