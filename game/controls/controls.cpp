@@ -93,22 +93,8 @@ void Controls::Update() {
     if (input) ReadInput(*input);
     PlaceKnobs();
 
-    const FlightCommands values = MapResponse(flags_, controlsActive);
-    jautrumasIPrieki = values[IndexOf(FlightCommand::Forward)];
-    jautrumasAtgal = values[IndexOf(FlightCommand::Back)];
-    jautrumasIKaire = values[IndexOf(FlightCommand::Left)];
-    jautrumasIDesne = values[IndexOf(FlightCommand::Right)];
-    jautrumasKilimo = values[IndexOf(FlightCommand::Climb)];
-    jautrumasLeidimosi = values[IndexOf(FlightCommand::Descend)];
-    jautrumasSukKaire = values[IndexOf(FlightCommand::YawLeft)];
-    jautrumasSukDesne = values[IndexOf(FlightCommand::YawRight)];
+    commands = MapResponse(flags_, controlsActive);
     Send();
-}
-
-FlightCommands Controls::Commands() const {
-    return FlightCommands{jautrumasIPrieki,  jautrumasAtgal,   jautrumasIKaire,
-                          jautrumasIDesne,   jautrumasKilimo,  jautrumasLeidimosi,
-                          jautrumasSukKaire, jautrumasSukDesne};
 }
 
 void Controls::ReadInput(const engine::Input& input) {
@@ -206,10 +192,7 @@ bool Controls::TakeOverInput(const engine::Input& input) {
 }
 
 void Controls::Send() {
-    if (flight::PlayerManager* session = player.Get())
-        session->PlayerMove(jautrumasIPrieki, jautrumasAtgal, jautrumasIKaire, jautrumasIDesne,
-                            jautrumasKilimo, jautrumasLeidimosi, jautrumasSukKaire,
-                            jautrumasSukDesne);
+    if (flight::PlayerManager* session = player.Get()) session->PlayerMove(commands);
 }
 
 // --- Choices ------------------------------------------------------------------------------------

@@ -97,18 +97,8 @@ public:
     // takes the scene's own (Platform().Ui()) when none was given.
     void SetInterface(engine::UiSystem* ui) { ui_ = ui; }
 
-    // The eight values last sent, in the flight model's order.
-    FlightCommands Commands() const;
-
-    // --- Command values (sent in this order) ----------------------------------------------------
-    float jautrumasIPrieki = kCommandOff;    // forward
-    float jautrumasAtgal = kCommandOff;      // back
-    float jautrumasIKaire = kCommandOff;     // left (sideways)
-    float jautrumasIDesne = kCommandOff;     // right (sideways)
-    float jautrumasKilimo = kCommandOff;     // climb
-    float jautrumasLeidimosi = kCommandOff;  // descend
-    float jautrumasSukKaire = kCommandOff;   // yaw left
-    float jautrumasSukDesne = kCommandOff;   // yaw right
+    // --- Command values --------------------------------------------------------------------------
+    FlightCommands commands;  // the eight values last sent to the drone, every one off at first
 
     // --- State ----------------------------------------------------------------------------------
     bool controlsActive = true;  // false: no input sets any command

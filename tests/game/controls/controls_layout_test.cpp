@@ -93,12 +93,12 @@ TEST_F(ControlsTest, SwitchingLayoutsMovesTheSticksAndTheirTrianglesAtOnce) {
     EXPECT_LT(finger.y, 1080 / 2 - 225.0f);  // below the middle layout's square
     input.TouchDown(1, finger);
     Frame();
-    EXPECT_FLOAT_EQ(controls->jautrumasAtgal, 0.7f);
+    EXPECT_FLOAT_EQ(controls->commands.jautrumasAtgal, 0.7f);
 
     controls->SetControllersBottom(false);
     ExpectLaidOut(*this, false);
     Frame();
-    EXPECT_EQ(controls->jautrumasAtgal, velkor::kCommandOff);
+    EXPECT_EQ(controls->commands.jautrumasAtgal, velkor::kCommandOff);
 }
 
 TEST_F(ControlsTest, AChangedScreenIsLaidOutAgainOnTheNextFrame) {
