@@ -205,10 +205,10 @@ void PlayerManager::SetUpTrack() {
         currentTrasa = Store().GetInt(keys::kCurrentLvlType0MapA);
         DeaktyvuotiVisusCheckpoint();
         track.ShowArrow(false);
-        if (engine::Text* timer = timeText_.Get()) {
-            timer->SetEnabled(false);
+        if (engine::Text* text = timeText_.Get()) {
+            text->SetEnabled(false);
             // …and the plate it is drawn on.
-            if (auto* plate = timer->Object().GetComponent<engine::Image>())
+            if (auto* plate = text->Object().GetComponent<engine::Image>())
                 plate->SetEnabled(false);
         }
         ShowCheckpointStats(false);
@@ -320,7 +320,7 @@ void PlayerManager::Update() {
     quality.SampleFrameRate(frameTime);  // 2, while a stage measures
     engine::RigidBody* body = body_.Get();
     if (body) FlyFrame(model, *body, Platform(), rotorsAudio.Get());  // 3
-    if (timerStarted) ShowRaceTime();                                 // 4
+    if (timer.timerStarted) ShowRaceTime();                           // 4
     UpdateGauges(frameTime);                                          // 5
     if (body) LimitFlightForce(model, *body);                         // 6
     cameras.FloatAndShake(frameTime, Now(), Platform().GetRandom());  // 7
@@ -338,7 +338,7 @@ void PlayerManager::OnTriggerEnter(engine::Collider& other) {
 
 void PlayerManager::ShowRaceTime() {
     if (engine::Text* text = timeText_.Get())
-        text->SetText(FormatRaceTime(timerTimeActual + (Now() - timerInitTime)).View());
+        text->SetText(FormatRaceTime(timer.Shown(Now())).View());
 }
 
 void PlayerManager::UpdateGauges(float frameTime) {
@@ -470,7 +470,7 @@ float PlayerManager::GetActualAngle(float actualRotation) {
 
 void PlayerManager::PauseGame() {
     paused_ = true;
-    if (timerActive) StopTimer();
+    timer.Stop(Now());
     if (ControlsSwitch* controls = controls_.Get()) controls->DisableControls();
     if (BatteryManager* battery = battery_.Get()) battery->PauseTime();
     ForEachRival([](racing::EnemyManager& rival) { rival.PauseEnemy(); });
@@ -481,7 +481,7 @@ void PlayerManager::ResumeGame() {
     // During the start countdown the drone, its rivals and the battery stay held until "GO!":
     // leaving the pause panel must not give the player a flying start.
     if (countTo3) return;
-    if (timerActive) ResumeTimer();
+    timer.Resume(Now());
     if (ControlsSwitch* controls = controls_.Get()) controls->EnableControls();
     if (engine::RigidBody* body = body_.Get()) body->freeze = engine::Freeze::None;
     ForEachRival([](racing::EnemyManager& rival) { rival.ResumeEnemy(); });
@@ -528,23 +528,15 @@ void PlayerManager::RestartGame() {
 // --- Timer and gold ------------------------------------------------------------------------------
 
 void PlayerManager::StartTimer() {
-    timerStarted = true;
-    timerActive = true;
-    timerInitTime = Now();
-    timerTimeActual = 0.0f;
+    timer.Start(Now());
 }
 
 void PlayerManager::StopTimer() {
-    if (!timerActive || !timerStarted) return;
-    timerStarted = false;
-    timerTimeActual += Now() - timerInitTime;
+    timer.Stop(Now());
 }
 
 void PlayerManager::ResumeTimer() {
-    // A running timer resumed again would drop the time since it last started.
-    if (!timerActive || timerStarted) return;
-    timerInitTime = Now();
-    timerStarted = true;
+    timer.Resume(Now());
 }
 
 void PlayerManager::AddGold(int gold) {

@@ -53,6 +53,7 @@
 #include "game/flight/reward_animation.h"
 #include "game/flight/session_cameras.h"
 #include "game/flight/session_interface.h"
+#include "game/flight/session_timer.h"
 #include "game/quality/graphics_quality.h"
 #include "game/quality/quality_session.h"
 #include "game/racing/race_session.h"
@@ -133,12 +134,11 @@ public:
     // Back to flying at the set-up position: gold shown as stored, flight restored, timer text
     // 00:00, gates from 1 again in a race, crash effects off. The camera and panels stay.
     void RestartGame();
-    void StartTimer() override;  // the race time runs from 0 (gate 1)
-    // Once started and while running: the time stops, keeping what it had. Stopping a stopped
-    // timer adds nothing (a pause over a pause must not count the paused time twice).
+    // The race timer's (SessionTimer) at the platform's time now.
+    void StartTimer() override;
     void StopTimer();
-    void ResumeTimer();  // once started and while stopped: the time runs on
-    float GetTime() const override { return timerTimeActual; }  // before the last (re)start
+    void ResumeTimer();
+    float GetTime() const override { return timer.Time(); }
     // A gate passed: its gold to the session and the shown total, the next gate, the gate's
     // number in the middle of the screen, a shake. Nothing is stored.
     void AddGold(int gold) override;
@@ -233,6 +233,7 @@ public:
     SessionCameras cameras;   // the cameras, panels and on-board camera motion
     racing::RaceTrack track;  // the gates, courses, progress display and arrow
     quality::GraphicsQuality quality;  // levels, detail, effects and the first-run calibration
+    SessionTimer timer;                // the race time
 
     // --- Handed over by the drone assembler before set-up ---------------------------------------
     engine::Ref<engine::AudioSource> rotorsAudio;  // the rotor hum ("DroneRotors")
@@ -242,10 +243,6 @@ public:
     int typeLvl = 0;                   // the game mode of the session: 0 race, 1 free flight
     bool countTo3 = false;             // the start countdown runs
     int countNo = 5;                   // counts down; shown from 4
-    bool timerStarted = false;         // the race time runs now
-    bool timerActive = false;          // the race timer was started in this session
-    float timerInitTime = 0.0f;        // when the timer last started or resumed
-    float timerTimeActual = 0.0f;      // race time before timerInitTime
     int goldSession = 0;               // gold earned in this session
     int goldAll = 0;                   // the player's gold as shown: stored total + session gold
     engine::Vec3 initPlayerPos{0.0f};  // the drone's position at set-up

@@ -205,7 +205,7 @@ TEST_F(RaceSession, TheGatesCountInOrderPayAndFinishTheRace) {
     FlyInto(1);
     EXPECT_EQ(session.currentCheckpoint, 2);
     EXPECT_EQ(session.goldSession, 5);
-    EXPECT_TRUE(session.timerActive);
+    EXPECT_TRUE(session.timer.timerActive);
     EXPECT_EQ(progress->GetText(), "1/20");
     EXPECT_FLOAT_EQ(fill->FillAmount(), 0.1f);
     EXPECT_EQ(stage.parts.place->GetText(), "2nd");

@@ -124,7 +124,7 @@ TEST(SessionSetUp, ARaceCountsDown4321GoThenReleasesTheDroneAndStartsTheBattery)
     EXPECT_TRUE(stage.parts.controls->enabled);
     EXPECT_TRUE(stage.parts.battery->batteryCounterEnabled);
     EXPECT_EQ(stage.parts.timer->GetText(), "--:--");  // the race time waits for gate 1
-    EXPECT_FALSE(session.timerActive);
+    EXPECT_FALSE(session.timer.timerActive);
 }
 
 // Before the calibration a race flies at once, with no countdown, behind the loading cover that
@@ -364,8 +364,8 @@ TEST(SessionTimer, PausingBeforeGateOneLeavesItAloneAndPausedTimeAddsNothing) {
     session.PauseGame();
     stage.RunFor(2.0f);
     session.ResumeGame();
-    EXPECT_FALSE(session.timerActive);
-    EXPECT_FALSE(session.timerStarted);
+    EXPECT_FALSE(session.timer.timerActive);
+    EXPECT_FALSE(session.timer.timerStarted);
     EXPECT_EQ(session.GetTime(), 0.0f);
     EXPECT_EQ(stage.parts.timer->GetText(), "--:--");
 
@@ -373,7 +373,7 @@ TEST(SessionTimer, PausingBeforeGateOneLeavesItAloneAndPausedTimeAddsNothing) {
     stage.RunFor(10.0f);
     EXPECT_EQ(stage.parts.timer->GetText(), "00:10");
     session.PauseGame();
-    EXPECT_FALSE(session.timerStarted);
+    EXPECT_FALSE(session.timer.timerStarted);
     EXPECT_NEAR(session.GetTime(), 10.0f, 1e-3f);
     stage.RunFor(30.0f);
     EXPECT_EQ(stage.parts.timer->GetText(), "00:10");
@@ -507,7 +507,7 @@ TEST(SessionPause, LeavingThePauseOfAnEndedSessionGoesBackToItsEndAndResumesNoth
         EXPECT_EQ(stage.Body().freeze, ended) << c.what;
         EXPECT_FALSE(stage.parts.controls->enabled) << c.what;
         EXPECT_FALSE(stage.parts.battery->batteryCounterEnabled) << c.what;
-        EXPECT_FALSE(session.timerStarted) << c.what;
+        EXPECT_FALSE(session.timer.timerStarted) << c.what;
         EXPECT_NEAR(session.GetTime(), 2.0f, 1e-3f) << c.what;
         EXPECT_EQ(c.endView == 2, stage.parts.success->Enabled()) << c.what;
         EXPECT_EQ(c.endView == 4, stage.parts.fail->Enabled()) << c.what;
