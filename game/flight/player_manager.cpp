@@ -26,38 +26,14 @@ namespace velkor::flight {
 namespace {
 
 constexpr std::string_view kGameManager = "GameManager";
-constexpr std::string_view kRewardTextTag = "RewardText";
-constexpr std::string_view kTimerTag = "Timer";
-constexpr std::string_view kGoldTag = "Gold";
-constexpr std::string_view kGoldTextSuccess = "GoldTextSuccess";
-constexpr std::string_view kTextCrash = "TextCrash";
-constexpr std::string_view kFailTitle = "TextFailTitle";
-constexpr std::string_view kSpeedReading = "SpeedValueText";
-constexpr std::string_view kAltitudeReading = "AltitudeValueText";
-constexpr std::string_view kSpeedNeedle = "SpeedArrowCurrent";
-constexpr std::string_view kAltitudeNeedle = "AltitudeArrowCurrent";
-constexpr std::string_view kLoadingCover = "LoadingUzsklanda";
-constexpr std::string_view kLoadingText = "LoadingText";
 constexpr std::string_view kEnemyTag = "enemy";
 constexpr std::string_view kGateTag = "Taikinys";
 constexpr std::string_view kLandingPadTag = "Nusileidimas";
 constexpr std::string_view kWaterTag = "Water";
 
-constexpr engine::Vec3 kWorldZ{0.0f, 0.0f, 1.0f};
-
 template <class T>
 T* ComponentOf(const engine::GameObject* object) {
     return object ? object->GetComponent<T>() : nullptr;
-}
-
-void SetText(engine::GameObject* object, std::string_view text) {
-    if (auto* label = ComponentOf<engine::Text>(object)) label->SetText(text);
-}
-
-// Two digits at least, like the timer shows them.
-std::size_t AppendTwoDigits(char* out, std::size_t room, long long value) {
-    const int written = std::snprintf(out, room, "%02lld", value);
-    return written > 0 ? std::min(static_cast<std::size_t>(written), room - 1) : 0;
 }
 
 // The stored flight camera: 0, 5 or 6; anything else (a damaged save) flies with the chase camera.
@@ -73,29 +49,6 @@ int StoredFlightCamera(int stored) {
 }
 
 }  // namespace
-
-// --- Helpers of the session's displays -----------------------------------------------------------
-
-RaceTimeText FormatRaceTime(float seconds) {
-    // A time beyond any real race (or not a number) is shown as the nearest sane one.
-    constexpr float kLongest = 1.0e9f;
-    const float t = std::isfinite(seconds) ? std::clamp(seconds, 0.0f, kLongest) : 0.0f;
-    const auto minutes = static_cast<long long>(t / 60.0f);
-    const auto secs = static_cast<long long>(t - static_cast<float>(minutes) * 60.0f);
-    RaceTimeText out;
-    out.size = AppendTwoDigits(out.text, sizeof out.text, minutes);
-    out.text[out.size++] = ':';
-    out.size += AppendTwoDigits(out.text + out.size, sizeof out.text - out.size, secs);
-    return out;
-}
-
-engine::Quat SpeedGaugeRotation(float distance) {
-    return engine::AngleAxis(-(distance * 0.125f * 4.0f * 3.0f * 2.0f) * 360.0f / 280.0f, kWorldZ);
-}
-
-engine::Quat AltitudeGaugeRotation(float height) {
-    return engine::AngleAxis(-(height * 0.125f) * 360.0f / 280.0f, kWorldZ);
-}
 
 // --- Set-up --------------------------------------------------------------------------------------
 
@@ -119,8 +72,7 @@ void PlayerManager::SetUp() {
     // 2. The parts of the scene the session drives.
     cameras.floatingActive = true;
     FindSceneParts();
-    previousFramePosition = GetTransform().Position();
-    timeForSpeed = Now();
+    gauges.StartFrom(GetTransform().Position(), Now());
 
     // 3. Flying from where the scene put the drone.
     initPlayerPos = GetTransform().Position();
@@ -142,7 +94,7 @@ void PlayerManager::SetUp() {
     cameras.cameraActive = StoredFlightCamera(store.GetInt(keys::kCamera));
     goldSession = 0;
     goldAll = store.GetInt(keys::kGoldAll);
-    ShowGold();
+    display.ShowGold(goldAll);
 
     // 6. The drone's flight from its stored levels.
     if (const engine::RigidBody* body = body_.Get())
@@ -152,8 +104,8 @@ void PlayerManager::SetUp() {
     // 7–8. The loading cover goes up; once the calibration has run it comes down again and the
     // stored level and detail apply. On the first run it stays over the calibration, which
     // measures in the frame's first steps and then hands over to the menu.
-    ShowLoadingCover(true);
-    if (quality.SetUpQuality()) ShowLoadingCover(false);
+    display.ShowLoadingCover(true);
+    if (quality.SetUpQuality()) display.ShowLoadingCover(false);
 
     // 9. The banner (ads): shown when calibrated and both consent answers are stored, else
     // hidden, here.
@@ -166,14 +118,8 @@ void PlayerManager::SetUp() {
 void PlayerManager::FindSceneParts() {
     engine::Scene& scene = GetScene();
     track.Bind(scene);
-    speedGaugeTransform_ = scene.Find(kSpeedNeedle);
-    altitudeGaugeTransform_ = scene.Find(kAltitudeNeedle);
-    speedReading_ = ComponentOf<engine::Text>(scene.Find(kSpeedReading));
-    altitudeReading_ = ComponentOf<engine::Text>(scene.Find(kAltitudeReading));
-    engine::GameObject* reward = scene.FindWithTag(kRewardTextTag);
-    rewardText_ = ComponentOf<engine::Text>(reward);
-    rewardTextAnim_ = InterfaceRef<RewardAnimation>(reward);
-    timeText_ = ComponentOf<engine::Text>(scene.FindWithTag(kTimerTag));
+    gauges.Bind(scene);
+    display.Bind(scene);
     engine::GameObject* manager = scene.Find(kGameManager);
     dmanager_ = ComponentOf<DroneManager>(manager);
     battery_ = ComponentOf<BatteryManager>(manager);
@@ -200,17 +146,12 @@ void PlayerManager::SetUpTrack() {
         ForEachRival([](racing::EnemyManager& rival) { rival.CollectCheckpoints(); });
         PlaceAtStart();
         // The move to the start is no flight: the speed dial's next sample starts from here.
-        previousFramePosition = GetTransform().Position();
+        gauges.MovedTo(GetTransform().Position());
     } else if (typeLvl == static_cast<int>(GameMode::FreeFlight)) {
         currentTrasa = Store().GetInt(keys::kCurrentLvlType0MapA);
         DeaktyvuotiVisusCheckpoint();
         track.ShowArrow(false);
-        if (engine::Text* text = timeText_.Get()) {
-            text->SetEnabled(false);
-            // …and the plate it is drawn on.
-            if (auto* plate = text->Object().GetComponent<engine::Image>())
-                plate->SetEnabled(false);
-        }
+        display.HideRaceTime();
         ShowCheckpointStats(false);
         if (BatteryManager* battery = battery_.Get()) battery->StartTimer();
     }
@@ -289,23 +230,7 @@ void PlayerManager::DeaktyvuotiVisusNusileidimus() {
 
 void PlayerManager::SetPlayerPlace() {
     const DroneManager* manager = dmanager_.Get();
-    const int place = manager ? manager->GetCurrentPosition() : kFirstPlace;
-    if (engine::Text* text = playerPositionText.Get()) text->SetText(RacePlaceText(place));
-}
-
-void PlayerManager::ShowGold() {
-    char digits[16];
-    const int n = std::snprintf(digits, sizeof digits, "%d", goldAll);
-    const std::string_view text(digits, n > 0 ? static_cast<std::size_t>(n) : 0);
-    SetText(GetScene().FindWithTag(kGoldTag), text);
-    SetText(GetScene().Find(kGoldTextSuccess), text);
-}
-
-void PlayerManager::ShowLoadingCover(bool show) {
-    if (auto* cover = ComponentOf<engine::Image>(GetScene().Find(kLoadingCover)))
-        cover->SetEnabled(show);
-    if (auto* text = ComponentOf<engine::Text>(GetScene().Find(kLoadingText)))
-        text->SetEnabled(show);
+    display.ShowPlace(manager ? manager->GetCurrentPosition() : kFirstPlace);
 }
 
 void PlayerManager::SetDroneProperties() {
@@ -319,12 +244,12 @@ void PlayerManager::Update() {
     quality.CalibrationStep();           // 1, first run only
     quality.SampleFrameRate(frameTime);  // 2, while a stage measures
     engine::RigidBody* body = body_.Get();
-    if (body) FlyFrame(model, *body, Platform(), rotorsAudio.Get());  // 3
-    if (timer.timerStarted) ShowRaceTime();                           // 4
-    UpdateGauges(frameTime);                                          // 5
-    if (body) LimitFlightForce(model, *body);                         // 6
-    cameras.FloatAndShake(frameTime, Now(), Platform().GetRandom());  // 7
-    CountDown();                                                      // 8
+    if (body) FlyFrame(model, *body, Platform(), rotorsAudio.Get());   // 3
+    if (timer.timerStarted) display.ShowRaceTime(timer.Shown(Now()));  // 4
+    gauges.Update(GetTransform().Position(), Now(), frameTime);        // 5
+    if (body) LimitFlightForce(model, *body);                          // 6
+    cameras.FloatAndShake(frameTime, Now(), Platform().GetRandom());   // 7
+    CountDown();                                                       // 8
 }
 
 void PlayerManager::PhysicsStep() {
@@ -336,67 +261,22 @@ void PlayerManager::OnTriggerEnter(engine::Collider& other) {
     DroneCrash(static_cast<int>(CrashType::Trigger), other.Object().Tag());
 }
 
-void PlayerManager::ShowRaceTime() {
-    if (engine::Text* text = timeText_.Get())
-        text->SetText(FormatRaceTime(timer.Shown(Now())).View());
-}
-
-void PlayerManager::UpdateGauges(float frameTime) {
-    const engine::Vec3 position = GetTransform().Position();
-    if (const float elapsed = Now() - timeForSpeed; elapsed > kGaugeSampleSeconds) {
-        timeForSpeed = Now();
-        const float distance = engine::Distance(previousFramePosition, position);
-        speedGauge = SpeedGaugeRotation(distance);
-        previousFramePosition = position;
-        altitudeGauge = AltitudeGaugeRotation(position.y);
-        ShowReading(speedReading_.Get(), distance / elapsed, " m/s");
-        ShowReading(altitudeReading_.Get(), position.y, " m");
-    }
-    auto turn = [](engine::GameObject* needle, const engine::Quat& target, float factor) {
-        if (!needle) return;
-        engine::Transform& t = needle->GetTransform();
-        t.SetRotation(engine::Slerp(t.Rotation(), target, std::min(factor, 1.0f)));
-    };
-    turn(speedGaugeTransform_.Get(), speedGauge, frameTime * kSpeedNeedleRate);
-    turn(altitudeGaugeTransform_.Get(), altitudeGauge, frameTime * kAltitudeNeedleRate);
-}
-
-// A dial's reading in whole units, rounded; written only when it changes, and without the heap.
-void PlayerManager::ShowReading(engine::Text* text, float value, std::string_view unit) {
-    if (!text || !std::isfinite(value)) return;
-    constexpr float kLargest = 1.0e6f;
-    char digits[32];
-    const int n = std::snprintf(digits, sizeof digits, "%ld%.*s",
-                                std::lround(std::clamp(value, -kLargest, kLargest)),
-                                static_cast<int>(unit.size()), unit.data());
-    const std::string_view shown(digits, n > 0 ? static_cast<std::size_t>(n) : 0);
-    if (text->GetText() != shown) text->SetText(shown);
-}
-
 void PlayerManager::CountDown() {
     if (!countTo3 || paused_) return;  // a pause stops the countdown where it is
-    const RewardAnimation* animation = rewardTextAnim_.Get();
-    if (animation && animation->IsAnimActive()) return;
+    if (display.RewardAnimating()) return;
     --countNo;
     if (countNo > 0) {
-        char digits[16];
-        const int n = std::snprintf(digits, sizeof digits, "%d", countNo);
-        ShowRewardText(std::string_view(digits, n > 0 ? static_cast<std::size_t>(n) : 0));
+        display.ShowRewardNumber(countNo);
         return;
     }
     countTo3 = false;
-    ShowRewardText("GO!");
+    display.ShowRewardText("GO!");
     ResumeGame();
     rivals_.clear();
     GetScene().FindAllWithTag(kEnemyTag, rivals_);
     for (engine::GameObject* rival : rivals_)
         if (auto* pilot = rival->GetComponent<racing::EnemyManager>()) pilot->StartFlying();
     if (BatteryManager* battery = battery_.Get()) battery->StartTimer();
-}
-
-void PlayerManager::ShowRewardText(std::string_view text) {
-    if (engine::Text* label = rewardText_.Get()) label->SetText(text);
-    if (RewardAnimation* animation = rewardTextAnim_.Get()) animation->ActivateAnimation();
 }
 
 // --- Flight commands -----------------------------------------------------------------------------
@@ -491,13 +371,13 @@ void PlayerManager::ResumeGame() {
 void PlayerManager::RestartGame() {
     paused_ = false;
     goldAll = Store().GetInt(keys::kGoldAll);
-    ShowGold();
+    display.ShowGold(goldAll);
     UnHideDrone();
     model.stabilizavimasActive = true;
     model.droneControlActive = true;
     audioFailPlayed = false;
     endView_ = 0;
-    if (engine::Text* text = timeText_.Get()) text->SetText("00:00");
+    display.ResetRaceTime();
     if (ControlsSwitch* controls = controls_.Get()) controls->EnableControls();
     engine::RigidBody* body = body_.Get();
     if (body) {
@@ -544,9 +424,7 @@ void PlayerManager::AddGold(int gold) {
     goldAll += gold;
     currentCheckpoint += 1;
     SetCheckpointStats();
-    char digits[16];
-    const int n = std::snprintf(digits, sizeof digits, "%d", currentCheckpoint - 1);
-    ShowRewardText(std::string_view(digits, n > 0 ? static_cast<std::size_t>(n) : 0));
+    display.ShowRewardNumber(currentCheckpoint - 1);  // the gate just passed
     ActivateShake();
 }
 
@@ -574,11 +452,7 @@ void PlayerManager::DroneCrash(int crashType, std::string_view tag) {
     model.droneControlActive = false;
     PauseGame();
     SetActiveCamera(static_cast<int>(CameraCode::Fail));
-    if (contact) SetText(GetScene().Find(kTextCrash), crashText);
-    // The fail panel says why: "Crashed!" after a contact; after an empty battery its message
-    // stands in the title's place instead.
-    if (auto* title = ComponentOf<engine::Text>(GetScene().Find(kFailTitle)))
-        title->SetEnabled(contact);
+    display.ShowCrash(contact, crashText);
     CheckFailTimes();
     if (contact)
         if (PlayParticlesOnFail* particles = particles_.Get()) particles->ActivateParticles();

@@ -52,6 +52,8 @@
 #include "game/flight/interface_ref.h"
 #include "game/flight/reward_animation.h"
 #include "game/flight/session_cameras.h"
+#include "game/flight/session_display.h"
+#include "game/flight/session_gauges.h"
 #include "game/flight/session_interface.h"
 #include "game/flight/session_timer.h"
 #include "game/quality/graphics_quality.h"
@@ -64,20 +66,6 @@ namespace velkor::flight {
 class BatteryManager;
 class DroneManager;
 class PlayParticlesOnFail;
-
-// The race time as the timer shows it: whole minutes (any number of them) and whole seconds, each
-// at least two digits: 65.4 → "01:05", 6000 → "100:00". Negative or non-finite times show 00:00.
-struct RaceTimeText {
-    char text[24] = {};
-    std::size_t size = 0;
-    std::string_view View() const { return {text, size}; }
-};
-RaceTimeText FormatRaceTime(float seconds);
-
-// The needles' target rotations: about the world z axis by −3.857 degrees per unit flown in a
-// quarter second, and by −0.16 degrees per unit of height (dials of 280 units a turn).
-engine::Quat SpeedGaugeRotation(float distance);
-engine::Quat AltitudeGaugeRotation(float height);
 
 class PlayerManager final : public engine::Component,
                             public CrashReceiver,
@@ -234,10 +222,12 @@ public:
     racing::RaceTrack track;  // the gates, courses, progress display and arrow
     quality::GraphicsQuality quality;  // levels, detail, effects and the first-run calibration
     SessionTimer timer;                // the race time
+    SessionDisplay display;            // the texts: race time, gold, cover, centre message, place
+    SessionGauges gauges;              // the speed and altitude dials
 
     // --- Handed over by the drone assembler before set-up ---------------------------------------
     engine::Ref<engine::AudioSource> rotorsAudio;  // the rotor hum ("DroneRotors")
-    engine::Ref<engine::Text> playerPositionText;  // the race place ("TextPlayerPlace")
+    // (and the place text, display.playerPositionText)
 
     // --- Session fields -------------------------------------------------------------------------
     int typeLvl = 0;                   // the game mode of the session: 0 race, 1 free flight
@@ -249,36 +239,21 @@ public:
     bool audioFailPlayed = false;      // the game-over sound has played in this session
     std::string crashText;             // the crash message after a contact crash (empty)
 
-    // --- Gauges ---------------------------------------------------------------------------------
-    engine::Quat speedGauge{1.0f, 0.0f, 0.0f, 0.0f};     // target of "SpeedArrowCurrent"
-    engine::Quat altitudeGauge{1.0f, 0.0f, 0.0f, 0.0f};  // target of "AltitudeArrowCurrent"
-    engine::Vec3 previousFramePosition{0.0f};            // position at the last gauge sample
-    float timeForSpeed = 0.0f;                           // time of the last gauge sample
-
     // --- Track state (the racing subsystem's; kept here for the session) -----------------------
     int currentTrasa = 0;       // the session's track, velkor_currentLvlType0_MapA
     int currentCheckpoint = 1;  // the next gate to pass, 1 … 21
     int maxCheckpoint = 0;      // 20 once a race is set up
     int maxTrasu = kLastTrack;  // the last track
 
-    static constexpr float kStartBehindGate = 17.0f;     // the race start, behind gate 1
-    static constexpr float kCrashSpeed = 20.0f;          // on any axis, faster crashes
-    static constexpr float kGaugeSampleSeconds = 0.25f;  // between gauge samples
-    static constexpr float kSpeedNeedleRate = 5.0f;      // slerp factor per second
-    static constexpr float kAltitudeNeedleRate = 2.0f;
+    static constexpr float kStartBehindGate = 17.0f;  // the race start, behind gate 1
+    static constexpr float kCrashSpeed = 20.0f;       // on any axis, faster crashes
 
 private:
     float Now() const;
     engine::SettingsStore& Store() const;
     void FindSceneParts();
     void SetUpTrack();
-    void ShowGold();
-    void ShowLoadingCover(bool show);
-    void ShowRaceTime();
-    void UpdateGauges(float frameTime);
-    static void ShowReading(engine::Text* text, float value, std::string_view unit);
     void CountDown();
-    void ShowRewardText(std::string_view text);
     void SetDroneHidden(bool hidden);
     void StopRotorSound();
     void PlaceAtStart();
@@ -289,18 +264,11 @@ private:
     int endView_ = 0;      // the success or fail view once the session has ended, else 0
     engine::Freeze freezeBeforePause_ = engine::Freeze::None;  // the body's, under the pause view
     engine::Ref<engine::RigidBody> body_;
-    engine::Ref<engine::Text> rewardText_;          // of the object tagged "RewardText"
-    InterfaceRef<RewardAnimation> rewardTextAnim_;  // … its animation
-    engine::Ref<engine::Text> timeText_;            // of the object tagged "Timer"
-    engine::Ref<DroneManager> dmanager_;            // on "GameManager": the game-over sound
-    engine::Ref<BatteryManager> battery_;           // on "GameManager"
-    engine::Ref<PlayParticlesOnFail> particles_;    // on "GameManager"
-    InterfaceRef<ControlsSwitch> controls_;         // on "GameManager"
-    engine::ObjectRef speedGaugeTransform_;         // "SpeedArrowCurrent"
-    engine::ObjectRef altitudeGaugeTransform_;      // "AltitudeArrowCurrent"
-    engine::Ref<engine::Text> speedReading_;        // "SpeedValueText", m/s
-    engine::Ref<engine::Text> altitudeReading_;     // "AltitudeValueText", m
-    std::vector<engine::GameObject*> rivals_;       // reused by ForEachRival
+    engine::Ref<DroneManager> dmanager_;          // on "GameManager": the game-over sound
+    engine::Ref<BatteryManager> battery_;         // on "GameManager"
+    engine::Ref<PlayParticlesOnFail> particles_;  // on "GameManager"
+    InterfaceRef<ControlsSwitch> controls_;       // on "GameManager"
+    std::vector<engine::GameObject*> rivals_;     // reused by ForEachRival
 };
 
 }  // namespace velkor::flight

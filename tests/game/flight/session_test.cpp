@@ -88,7 +88,7 @@ TEST(SessionSetUp, TheAssemblerHandsTheSessionItsCamerasPanelsSoundsAndPlaceText
               p.mainCamera->GetComponent<engine::PostProcessVolume>());
     EXPECT_EQ(views.volumeCam2.Get(), p.onBoard->GetComponent<engine::PostProcessVolume>());
     EXPECT_EQ(stage.Session().rotorsAudio.Get(), p.rotors);
-    EXPECT_EQ(stage.Session().playerPositionText.Get(), p.place);
+    EXPECT_EQ(stage.Session().display.playerPositionText.Get(), p.place);
     EXPECT_EQ(p.mainCamera->GetComponent<velkor::flight::CameraFollow>()->dronePos.Get(),
               &stage.Body());
 }
@@ -638,20 +638,21 @@ TEST(SessionGauges, NeedlesSampleEveryQuarterSecondAndTurnBySlerp) {
     stage.Frame();
     PlayerManager& session = stage.Session();
     stage.RunFor(0.3f);  // the first sample
-    EXPECT_NEAR(AngleAboutZ(session.altitudeGauge), -(50.0f * 0.125f) * 360.0f / 280.0f, 0.05f);
+    EXPECT_NEAR(AngleAboutZ(session.gauges.altitudeGauge), -(50.0f * 0.125f) * 360.0f / 280.0f,
+                0.05f);
     // Teleported 10 units between two samples: the next sample reads a distance of about 10.
-    const float sampled = session.timeForSpeed;
+    const float sampled = session.gauges.timeForSpeed;
     stage.Drone().GetTransform().SetPosition(stage.Drone().GetTransform().Position() +
                                              Vec3{10.0f, 0.0f, 0.0f});
-    while (session.timeForSpeed == sampled)
+    while (session.gauges.timeForSpeed == sampled)
         stage.Frame();
-    EXPECT_NEAR(AngleAboutZ(session.speedGauge), -38.571f, 0.2f);
+    EXPECT_NEAR(AngleAboutZ(session.gauges.speedGauge), -38.571f, 0.2f);
 
     // One frame turns each needle part of the way: factor frame time × 5 and × 2.
     const engine::Quat speedBefore = stage.parts.speedNeedle->GetTransform().Rotation();
     const engine::Quat altitudeBefore = stage.parts.altitudeNeedle->GetTransform().Rotation();
-    const engine::Quat speedTarget = session.speedGauge;
-    const engine::Quat altitudeTarget = session.altitudeGauge;
+    const engine::Quat speedTarget = session.gauges.speedGauge;
+    const engine::Quat altitudeTarget = session.gauges.altitudeGauge;
     stage.Frame();
     EXPECT_NEAR(AngleAboutZ(stage.parts.speedNeedle->GetTransform().Rotation()),
                 AngleAboutZ(engine::Slerp(speedBefore, speedTarget, 5.0f / 60.0f)), 1e-3f);
@@ -659,7 +660,7 @@ TEST(SessionGauges, NeedlesSampleEveryQuarterSecondAndTurnBySlerp) {
                 AngleAboutZ(engine::Slerp(altitudeBefore, altitudeTarget, 2.0f / 60.0f)), 1e-3f);
     stage.RunFor(3.0f);  // and they settle on the height
     EXPECT_NEAR(AngleAboutZ(stage.parts.altitudeNeedle->GetTransform().Rotation()),
-                AngleAboutZ(session.altitudeGauge), 0.05f);
+                AngleAboutZ(session.gauges.altitudeGauge), 0.05f);
 }
 
 // --- A steady frame
