@@ -1,8 +1,6 @@
 #include "game/flight/player_manager.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,7 +10,6 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/services.h"
-#include "engine/ui/image.h"
 #include "game/core/stored_keys.h"
 #include "game/flight/battery_manager.h"
 #include "game/flight/drone_manager.h"
@@ -67,7 +64,7 @@ void PlayerManager::SetUp() {
     // 1. The trees are replaced by the light ones the detail levels switch.
     quality.Bind(GetScene(), *this, cameras.views.volumeMainCamera, cameras.views.volumeCam2,
                  cameras.maxDistance);
-    ReplaceEgles();
+    quality.ReplaceEgles();
 
     // 2. The parts of the scene the session drives.
     cameras.floatingActive = true;
@@ -132,27 +129,27 @@ void PlayerManager::FindSceneParts() {
 // progress, and the battery runs.
 void PlayerManager::SetUpTrack() {
     if (typeLvl == static_cast<int>(GameMode::Race)) {
-        currentTrasa = Store().GetInt(keys::kCurrentLvlType0MapA);
-        if (!IsTrackNumber(currentTrasa)) {
+        track.currentTrasa = Store().GetInt(keys::kCurrentLvlType0MapA);
+        if (!IsTrackNumber(track.currentTrasa)) {
             // A damaged save would leave no gate to fly through.
             engine::Log(engine::LogLevel::Warning,
                         "the stored track is not one of the ten: racing track 1");
-            currentTrasa = kFirstTrack;
+            track.currentTrasa = kFirstTrack;
         }
-        currentCheckpoint = 1;
-        DeaktyvuotiVisasTrasasIsskyrusCurrent();
-        SetCheckpointStats();
-        ShowCheckpointStats(true);
+        track.currentCheckpoint = 1;
+        track.DeaktyvuotiVisasTrasasIsskyrusCurrent();
+        track.SetCheckpointStats();
+        track.ShowCheckpointStats(true);
         ForEachRival([](racing::EnemyManager& rival) { rival.CollectCheckpoints(); });
         PlaceAtStart();
         // The move to the start is no flight: the speed dial's next sample starts from here.
         gauges.MovedTo(GetTransform().Position());
     } else if (typeLvl == static_cast<int>(GameMode::FreeFlight)) {
-        currentTrasa = Store().GetInt(keys::kCurrentLvlType0MapA);
-        DeaktyvuotiVisusCheckpoint();
+        track.currentTrasa = Store().GetInt(keys::kCurrentLvlType0MapA);
+        track.DeaktyvuotiVisusCheckpoint();
         track.ShowArrow(false);
         display.HideRaceTime();
-        ShowCheckpointStats(false);
+        track.ShowCheckpointStats(false);
         if (BatteryManager* battery = battery_.Get()) battery->StartTimer();
     }
 }
@@ -160,7 +157,7 @@ void PlayerManager::SetUpTrack() {
 // 17 units behind gate 1 along its own right axis (the gates' right points along the flight),
 // facing it.
 void PlayerManager::PlaceAtStart() {
-    const engine::GameObject* gate = track.FindGate(currentTrasa, kFirstGate);
+    const engine::GameObject* gate = track.FindGate(kFirstGate);
     if (!gate) return;
     const engine::Transform& at = gate->GetTransform();
     GetTransform().SetPosition(at.Position() - at.Right() * kStartBehindGate);
@@ -176,65 +173,6 @@ void PlayerManager::ForEachRival(Step step) {
     GetScene().FindAllWithTag(kEnemyTag, rivals_);
     for (engine::GameObject* rival : rivals_)
         if (auto* pilot = rival->GetComponent<racing::EnemyManager>()) step(*pilot);
-}
-
-// --- Track operations (the racing subsystem's, on the session's track) ---------------------------
-
-void PlayerManager::DeaktyvuotiVisasTrasasIsskyrusCurrent() {
-    track.DeaktyvuotiVisasTrasasIsskyrusCurrent(currentTrasa);
-    maxCheckpoint = kLastGate;
-}
-
-void PlayerManager::DeaktyvuotiVisusCheckpoint() {
-    track.DeaktyvuotiVisusCheckpoint();
-}
-
-void PlayerManager::AktyvuotiCheckpoint(int checkpointNr) {
-    track.AktyvuotiCheckpoint(currentTrasa, checkpointNr);
-}
-
-void PlayerManager::DeaktyvuotiCheckpoint(int checkpointNr) {
-    track.DeaktyvuotiCheckpoint(currentTrasa, checkpointNr);
-}
-
-engine::Vec3 PlayerManager::GetCheckpointPos(int checkpointNr) const {
-    return track.GetCheckpointPos(currentTrasa, checkpointNr);
-}
-
-void PlayerManager::SetCheckpointStats() {
-    track.SetCheckpointStats(currentCheckpoint, maxCheckpoint);
-    track.AimArrow(currentTrasa, currentCheckpoint);
-}
-
-void PlayerManager::ShowCheckpointStats(bool show) {
-    track.ShowCheckpointStats(show);
-}
-
-void PlayerManager::RotateTowards(const engine::Vec3& targetPos) {
-    engine::Transform& transform = GetTransform();
-    transform.SetRotation(racing::RotateTowards(transform.Rotation(), transform.Position(),
-                                                targetPos, Platform().GetTime().DeltaTime()));
-}
-
-void PlayerManager::DeaktyvuotiVisasTrasas() {
-    track.DeaktyvuotiVisasTrasas();
-}
-
-void PlayerManager::DeaktyvuotiVisusNusileidimusIsskyrusCurrent() {
-    track.DeaktyvuotiVisusNusileidimusIsskyrusCurrent(currentTrasa);
-}
-
-void PlayerManager::DeaktyvuotiVisusNusileidimus() {
-    track.DeaktyvuotiVisusNusileidimus();
-}
-
-void PlayerManager::SetPlayerPlace() {
-    const DroneManager* manager = dmanager_.Get();
-    display.ShowPlace(manager ? manager->GetCurrentPosition() : kFirstPlace);
-}
-
-void PlayerManager::SetDroneProperties() {
-    if (engine::RigidBody* body = body_.Get()) flight::SetDroneProperties(model, *body, Store());
 }
 
 // --- Steps ---------------------------------------------------------------------------------------
@@ -272,14 +210,11 @@ void PlayerManager::CountDown() {
     countTo3 = false;
     display.ShowRewardText("GO!");
     ResumeGame();
-    rivals_.clear();
-    GetScene().FindAllWithTag(kEnemyTag, rivals_);
-    for (engine::GameObject* rival : rivals_)
-        if (auto* pilot = rival->GetComponent<racing::EnemyManager>()) pilot->StartFlying();
+    ForEachRival([](racing::EnemyManager& rival) { rival.StartFlying(); });
     if (BatteryManager* battery = battery_.Get()) battery->StartTimer();
 }
 
-// --- Flight commands -----------------------------------------------------------------------------
+// --- Flight --------------------------------------------------------------------------------------
 
 void PlayerManager::PlayerMove(float jautrumasIPrieki, float jautrumasAtgal, float jautrumasIKaire,
                                float jautrumasIDesne, float jautrumasKilimo,
@@ -288,62 +223,9 @@ void PlayerManager::PlayerMove(float jautrumasIPrieki, float jautrumasAtgal, flo
     model.PlayerMove(jautrumasIPrieki, jautrumasAtgal, jautrumasIKaire, jautrumasIDesne,
                      jautrumasKilimo, jautrumasLeidimosi, jautrumasSukKaire, jautrumasSukDesne);
 }
-void PlayerManager::PlayerMove(const FlightCommands& commands) {
-    model.PlayerMove(commands);
-}
-void PlayerManager::PlayerMoveForward(float s) {
-    model.PlayerMoveForward(s);
-}
-void PlayerManager::PlayerMoveBackward(float s) {
-    model.PlayerMoveBackward(s);
-}
-void PlayerManager::PlayerMoveLeft(float s) {
-    model.PlayerMoveLeft(s);
-}
-void PlayerManager::PlayerMoveRight(float s) {
-    model.PlayerMoveRight(s);
-}
-void PlayerManager::PlayerTakeOff(float s) {
-    model.PlayerTakeOff(s);
-}
-void PlayerManager::PlayerLand(float s) {
-    model.PlayerLand(s);
-}
-void PlayerManager::PlayerRotateLeft(float s) {
-    model.PlayerRotateLeft(s);
-}
-void PlayerManager::PlayerRotateRight(float s) {
-    model.PlayerRotateRight(s);
-}
-void PlayerManager::PlayerNotMoveForward() {
-    model.PlayerNotMoveForward();
-}
-void PlayerManager::PlayerNotMoveBackward() {
-    model.PlayerNotMoveBackward();
-}
-void PlayerManager::PlayerNotMoveLeft() {
-    model.PlayerNotMoveLeft();
-}
-void PlayerManager::PlayerNotMoveRight() {
-    model.PlayerNotMoveRight();
-}
-void PlayerManager::PlayerNotTakeOff() {
-    model.PlayerNotTakeOff();
-}
-void PlayerManager::PlayerNotLand() {
-    model.PlayerNotLand();
-}
-void PlayerManager::PlayerNotRotateLeft() {
-    model.PlayerNotRotateLeft();
-}
-void PlayerManager::PlayerNotRotateRight() {
-    model.PlayerNotRotateRight();
-}
-float PlayerManager::GetRotorPitch() const {
-    return model.GetRotorPitch();
-}
-float PlayerManager::GetActualAngle(float actualRotation) {
-    return FlightModel::GetActualAngle(actualRotation);
+
+void PlayerManager::SetDroneProperties() {
+    if (engine::RigidBody* body = body_.Get()) flight::SetDroneProperties(model, *body, Store());
 }
 
 // --- Pause, resume, restart ----------------------------------------------------------------------
@@ -387,12 +269,12 @@ void PlayerManager::RestartGame() {
     }
     SetInitPlayerPos();
     if (typeLvl == static_cast<int>(GameMode::Race)) {
-        currentCheckpoint = 1;
-        DeaktyvuotiVisasTrasasIsskyrusCurrent();
+        track.currentCheckpoint = 1;
+        track.DeaktyvuotiVisasTrasasIsskyrusCurrent();
         // Gate 1 was hidden when it was passed and the set-up above leaves it as it is: shown
         // again, so the race can be flown again from the start.
-        AktyvuotiCheckpoint(kFirstGate);
-        SetCheckpointStats();
+        track.AktyvuotiCheckpoint(kFirstGate);
+        track.SetCheckpointStats();
     }
     if (PlayParticlesOnFail* particles = particles_.Get()) particles->StopParticles();
     UnHideDrone();
@@ -422,9 +304,9 @@ void PlayerManager::ResumeTimer() {
 void PlayerManager::AddGold(int gold) {
     goldSession += gold;
     goldAll += gold;
-    currentCheckpoint += 1;
-    SetCheckpointStats();
-    display.ShowRewardNumber(currentCheckpoint - 1);  // the gate just passed
+    track.currentCheckpoint += 1;
+    track.SetCheckpointStats();
+    display.ShowRewardNumber(track.currentCheckpoint - 1);  // the gate just passed
     ActivateShake();
 }
 
@@ -462,12 +344,12 @@ void PlayerManager::DroneCrash(int crashType, std::string_view tag) {
 void PlayerManager::CheckFailTimes() {
     engine::SettingsStore& store = Store();
     if (store.GetInt(keys::kFailLvlType) == typeLvl &&
-        store.GetInt(keys::kFailCurrentLvl) == currentTrasa) {
+        store.GetInt(keys::kFailCurrentLvl) == track.currentTrasa) {
         store.SetInt(keys::kFailLvlTimes, store.GetInt(keys::kFailLvlTimes) + 1);
         return;
     }
     store.SetInt(keys::kFailLvlType, typeLvl);
-    store.SetInt(keys::kFailCurrentLvl, currentTrasa);
+    store.SetInt(keys::kFailCurrentLvl, track.currentTrasa);
     store.SetInt(keys::kFailLvlTimes, 0);
     store.Save();
 }
@@ -495,6 +377,19 @@ void PlayerManager::SetDroneHidden(bool hidden) {
         if (auto* mesh = child->GetComponent<engine::MeshRenderer>()) mesh->SetEnabled(!hidden);
 }
 
+// --- Race ----------------------------------------------------------------------------------------
+
+void PlayerManager::RotateTowards(const engine::Vec3& targetPos) {
+    engine::Transform& transform = GetTransform();
+    transform.SetRotation(racing::RotateTowards(transform.Rotation(), transform.Position(),
+                                                targetPos, Platform().GetTime().DeltaTime()));
+}
+
+void PlayerManager::SetPlayerPlace() {
+    const DroneManager* manager = dmanager_.Get();
+    display.ShowPlace(manager ? manager->GetCurrentPosition() : kFirstPlace);
+}
+
 // --- Cameras -------------------------------------------------------------------------------------
 
 void PlayerManager::SetActiveCamera(int cam) {
@@ -502,6 +397,10 @@ void PlayerManager::SetActiveCamera(int cam) {
     if (cam == static_cast<int>(CameraCode::Success) || cam == static_cast<int>(CameraCode::Fail))
         endView_ = cam;
     cameras.SetActiveCamera(cam, GetScene(), Store());
+}
+
+void PlayerManager::ActivateShake() {
+    cameras.ActivateShake(Now());
 }
 
 // --- Pause view ----------------------------------------------------------------------------------
@@ -533,10 +432,6 @@ void PlayerManager::LeavePauseView() {
 void PlayerManager::PauseForLostFocus() {
     if (paused_ || SessionEnded() || !quality.qsChecked) return;
     ShowPauseView();
-}
-
-void PlayerManager::ActivateShake() {
-    cameras.ActivateShake(Now());
 }
 
 }  // namespace velkor::flight

@@ -98,7 +98,7 @@ TEST(SessionSetUp, ARaceCountsDown4321GoThenReleasesTheDroneAndStartsTheBattery)
     stage.Frame();
     PlayerManager& session = stage.Session();
     EXPECT_TRUE(session.countTo3);
-    EXPECT_EQ(session.currentCheckpoint, 1);
+    EXPECT_EQ(session.track.currentCheckpoint, 1);
     EXPECT_EQ(stage.Body().freeze, engine::Freeze::All);
     EXPECT_FALSE(stage.parts.controls->enabled);
     const Vec3 held = stage.Body().Position();
@@ -336,7 +336,7 @@ TEST(SessionFailCounter, CountsFailuresOnOneTrackAndSavesAFreshCountOnAnother) {
         EXPECT_EQ(stage.store->GetInt(keys::kFailLvlTimes), 2);
         EXPECT_EQ(ReadFails(file).times, 0);  // counted, not saved
 
-        session.currentTrasa = 4;  // then a failure on track 4
+        session.track.currentTrasa = 4;  // then a failure on track 4
         session.DroneCrash(0, "Water");
         const StoredFails fresh = ReadFails(file);
         EXPECT_EQ(fresh.type, 0);
@@ -418,11 +418,11 @@ TEST(SessionGold, AGateShowsItsNumberAndAddsGoldThatIsNotStored) {
     stage.RunFor(6.0f);  // the countdown is over
     PlayerManager& session = stage.Session();
     session.SetActiveCamera(6);
-    session.currentCheckpoint = 7;  // gates 1 … 6 passed
+    session.track.currentCheckpoint = 7;  // gates 1 … 6 passed
     session.AddGold(5);
     EXPECT_EQ(stage.parts.message->shown.back(), "7");
     EXPECT_TRUE(stage.parts.message->active);
-    EXPECT_EQ(session.currentCheckpoint, 8);
+    EXPECT_EQ(session.track.currentCheckpoint, 8);
     EXPECT_EQ(session.GetGoldSession(), 5);
     EXPECT_EQ(session.goldAll, 1005);
     EXPECT_EQ(stage.store->GetInt(keys::kGoldAll), 1000);
@@ -577,7 +577,7 @@ TEST(SessionRestart, PutsTheDroneBackAtItsSetUpPlaceAndTheRaceBackAtGateOne) {
     PlayerManager& session = stage.Session();
     session.PlayerMove(1.0f, -1.0f, -1.0f, 1.0f, -1.0f, -1.0f, -1.0f, -1.0f);
     stage.RunFor(2.0f);
-    session.currentCheckpoint = 5;
+    session.track.currentCheckpoint = 5;
     session.AddGold(5);
     session.HideDrone();
     stage.Body().SetVelocity({30.0f, 0.0f, 0.0f});
@@ -591,7 +591,7 @@ TEST(SessionRestart, PutsTheDroneBackAtItsSetUpPlaceAndTheRaceBackAtGateOne) {
     session.RestartGame();
     velkor_test::ExpectVecNear(stage.Drone().GetTransform().Position(), stage.options.start);
     velkor_test::ExpectVecNear(stage.Body().Velocity(), Vec3{0.0f});
-    EXPECT_EQ(session.currentCheckpoint, 1);
+    EXPECT_EQ(session.track.currentCheckpoint, 1);
     EXPECT_EQ(session.model.rotationForwardActual, 0.0f);
     EXPECT_EQ(session.model.rotationRightActual, 0.0f);
     EXPECT_LT(
