@@ -50,7 +50,8 @@ void SetLabel(engine::Scene& scene, const char* name, std::string_view text) {
 
 void Controls::SetUp() {
     engine::SettingsStore& store = Platform().Store();
-    if (!ui_) ui_ = Platform().Ui();  // the game's interface, unless a test gave its own
+    // The game's interface, unless a test gave its own.
+    if (!touches_.HasInterface()) touches_.SetInterface(Platform().Ui());
     UpdateJoystickAxis();
     player = nullptr;
     panels_ = flight::InterfaceRef<OpenPanels>(GetScene().Find("Internal"));
@@ -100,7 +101,7 @@ void Controls::Update() {
 void Controls::ReadInput(const engine::Input& input) {
     // Kept up to date whatever the input type, so a switch to the sticks mid-press knows whose
     // touches are whose.
-    const std::span<const engine::Touch> touches = StickTouches(input);
+    const std::span<const engine::Touch> touches = touches_.StickTouches(input);
     switch (inputType) {
         case static_cast<int>(InputType::TouchSticks):
             ReadTouches(touches, geometry, controlsMode, controlsActive, flags_, knobs_);
@@ -119,30 +120,6 @@ void Controls::ReadInput(const engine::Input& input) {
         default:
             break;  // an unknown input type selects nothing
     }
-}
-
-std::span<const engine::Touch> Controls::StickTouches(const engine::Input& input) {
-    std::array<KnownTouch, engine::Input::kMaxTouches> seen{};
-    int seenCount = 0, kept = 0;
-    for (const engine::Touch& touch : input.Touches()) {
-        // A touch keeps the owner it had when it went down: the interface, or the sticks.
-        bool onInterface = false;
-        bool known = false;
-        for (int i = 0; i < knownCount_; ++i)
-            if (known_[static_cast<std::size_t>(i)].id == touch.id) {
-                onInterface = known_[static_cast<std::size_t>(i)].onInterface;
-                known = true;
-                break;
-            }
-        if (!known) onInterface = ui_ && ui_->Raycast(touch.position) != nullptr;
-        if (seenCount < engine::Input::kMaxTouches)
-            seen[static_cast<std::size_t>(seenCount++)] = KnownTouch{touch.id, onInterface};
-        if (!onInterface && kept < engine::Input::kMaxTouches)
-            stickTouches_[static_cast<std::size_t>(kept++)] = touch;
-    }
-    known_ = seen;
-    knownCount_ = seenCount;
-    return std::span<const engine::Touch>(stickTouches_.data(), static_cast<std::size_t>(kept));
 }
 
 void Controls::PlaceKnobs() {

@@ -39,6 +39,7 @@
 #include "game/controls/open_panels.h"
 #include "game/controls/response_mapping.h"
 #include "game/controls/stick_layout.h"
+#include "game/controls/touch_ownership.h"
 #include "game/core/shared_types.h"
 #include "game/flight/controls_switch.h"
 #include "game/flight/interface_ref.h"
@@ -95,7 +96,7 @@ public:
     // button, a panel) belongs to it until lifted. Without one every touch reaches the sticks.
     // The UI system must outlive the scene's components (the application owns both). Set-up
     // takes the scene's own (Platform().Ui()) when none was given.
-    void SetInterface(engine::UiSystem* ui) { ui_ = ui; }
+    void SetInterface(engine::UiSystem* ui) { touches_.SetInterface(ui); }
 
     // --- Command values --------------------------------------------------------------------------
     FlightCommands commands;  // the eight values last sent to the drone, every one off at first
@@ -149,17 +150,11 @@ public:
     static constexpr const char* kModeText = "ModeText";
 
 private:
-    struct KnownTouch {
-        engine::TouchId id = 0;
-        bool onInterface = false;
-    };
-
     float Scale() const;
     engine::Vec2 ScreenSize() const;
     void FindStickObjects();
     void LeaveTouchesToSticks();
     void ReadInput(const engine::Input& input);
-    std::span<const engine::Touch> StickTouches(const engine::Input& input);
     void PlaceKnobs();
     void OnBackKey();
     void Send();
@@ -171,10 +166,7 @@ private:
     float originalScale_ = 1.0f;
 
     flight::InterfaceRef<OpenPanels> panels_;  // on "Internal"
-    engine::UiSystem* ui_ = nullptr;
-    std::array<KnownTouch, engine::Input::kMaxTouches> known_{};
-    int knownCount_ = 0;
-    std::array<engine::Touch, engine::Input::kMaxTouches> stickTouches_{};
+    TouchOwnership touches_;
 
     FlaggedCommands flags_;
     KnobPlacement knobs_;
