@@ -41,8 +41,8 @@ protected:
         }
     }
     void ExpectKnobsAtRest() {
-        ExpectVecNear(PositionOf(*knobL), controls->joystickPosLeft, 1e-3f, "left knob");
-        ExpectVecNear(PositionOf(*knobR), controls->joystickPosRight, 1e-3f, "right knob");
+        ExpectVecNear(PositionOf(*knobL), controls->sticks.joystickPosLeft, 1e-3f, "left knob");
+        ExpectVecNear(PositionOf(*knobR), controls->sticks.joystickPosRight, 1e-3f, "right knob");
     }
 };
 
@@ -66,14 +66,14 @@ TEST_F(ControlsInput, AFingerOnAStickDrivesItsCommandAndCarriesTheKnob) {
     Frame();
     ExpectSent({o, o, o, 1, o, o, 0.4f, o}, "right and yaw left");
     ExpectVecNear(PositionOf(*knobR), Vec3{1280 - 50, 370, 0}, 1e-3f, "clamped knob");
-    EXPECT_FLOAT_EQ(controls->controlPosXRight, 1230);
+    EXPECT_FLOAT_EQ(controls->sticks.controlPosXRight, 1230);
 
     // The finger lifted from the left stick: its knob rests, the other stays with its finger.
     input.TouchUp(2, At(T::LeftRot, 0.6f));
     input.BeginFrame();
     Frame();
     ExpectSent({o, o, o, 1, o, o, o, o});
-    ExpectVecNear(PositionOf(*knobL), controls->joystickPosLeft, 1e-3f, "left knob at rest");
+    ExpectVecNear(PositionOf(*knobL), controls->sticks.joystickPosLeft, 1e-3f, "left knob at rest");
 
     input.TouchUp(1, Vec2{0});
     input.BeginFrame();
