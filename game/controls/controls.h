@@ -1,9 +1,13 @@
 #pragma once
 // The player's controls, on the gameplay scene's "GameManager": every frame the input of the
 // chosen type (two on-screen touch sticks, four named controller axes, or keys) becomes the
-// eight flight commands handed to the flown drone's PlayerManager. The component also lays out
-// and draws the sticks (stick mode 1 or 2, bottom or middle layout, sim or arcade pictures), and
-// handles the back key and a window that loses the focus.
+// eight flight commands handed to the flown drone's PlayerManager. The component keeps the
+// player's choices (stick mode, input type, layout, axis names), handles the back key and a
+// window that loses the focus, and runs the frame; its parts do the rest, each in its own file:
+//
+//   reader    CommandReader    this frame's input into the eight command values
+//   sticks    StickPictures    the sticks' layout, squares and knobs, and which pictures show
+//   touches_  TouchOwnership   which touches belong to the interface (its buttons and panels)
 //
 // The back key (Escape, the controller's B) closes the topmost panel open over the flight; else
 // leaves the pause view as its "no" does; else pauses. Losing the window's focus pauses a flying
@@ -23,22 +27,16 @@
 // (dead zone and curve). Lithuanian names are the game's own: "jautrumas" is a command's
 // strength, "jautrumo koeficientas" a sensitivity coefficient.
 
-#include <array>
-#include <span>
 #include <string>
 
-#include "engine/base/math.h"
 #include "engine/input/input.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
-#include "game/controls/input_mapping.h"
+#include "game/controls/command_reader.h"
 #include "game/controls/open_panels.h"
-#include "game/controls/response_mapping.h"
-#include "game/controls/stick_layout.h"
+#include "game/controls/stick_pictures.h"
+#include "game/controls/touch_ownership.h"
 #include "game/core/shared_types.h"
 #include "game/flight/controls_switch.h"
 #include "game/flight/interface_ref.h"
@@ -46,7 +44,9 @@
 
 namespace velkor::controls {
 
-class Controls final : public engine::Component, public flight::ControlsSwitch {
+// The stick pictures configured with the scene (ImageCtrL, …, controlSimRightSprite) are the
+// controls' own fields, from StickImages.
+class Controls final : public engine::Component, public flight::ControlsSwitch, public StickImages {
 public:
     // --- Steps ----------------------------------------------------------------------------------
     // Axis names, the flown drone, the stored mode, layout and input type.
@@ -70,20 +70,22 @@ public:
     // options panel stores it. True when the input type changed.
     bool TakeOverInput(const engine::Input& input);
     // Both sticks at the bottom of the screen or at mid-height; then SetUpControllers.
-    void SetControllersBottom(bool isBottom);
+    void SetControllersBottom(bool isBottom) { sticks.SetControllersBottom(isBottom); }
     // The four axis names from the store, each only when its key is present, shown on the
     // calibration labels.
     void UpdateJoystickAxis();
 
-    // --- Layout ---------------------------------------------------------------------------------
+    // --- Layout (the sticks') -------------------------------------------------------------------
     // The squares' size, triangles and knob bounds from the screen and the frame; the knobs'
     // rest positions from the knob holders.
-    void SetUpControllers();
+    void SetUpControllers() { sticks.SetUpControllers(); }
     // True once after the screen size changed since it was last laid out for.
-    bool ResolutionChange();
+    bool ResolutionChange() { return sticks.ResolutionChange(); }
     // A knob moved to the touch, kept controlPosOffset inside its square.
-    void SetLeftControlPos(float posX, float posY);
-    void SetRightControlPos(float posX, float posY);
+    void SetLeftControlPos(float posX, float posY) { sticks.SetLeftControlPos(*this, posX, posY); }
+    void SetRightControlPos(float posX, float posY) {
+        sticks.SetRightControlPos(*this, posX, posY);
+    }
 
     // --- Session --------------------------------------------------------------------------------
     // While disabled no input selects anything: every command is −1 and the knobs rest.
@@ -91,24 +93,16 @@ public:
     void DisableControls() override { controlsActive = false; }
 
     // --- Interface ------------------------------------------------------------------------------
-    // The UI system over the scene: a touch that goes down on one of its raycast targets (a
-    // button, a panel) belongs to it until lifted. Without one every touch reaches the sticks.
-    // The UI system must outlive the scene's components (the application owns both). Set-up
-    // takes the scene's own (Platform().Ui()) when none was given.
-    void SetInterface(engine::UiSystem* ui) { ui_ = ui; }
+    // The UI system over the scene; without one every touch reaches the sticks. Set-up takes the
+    // scene's own (Platform().Ui()) when none was given.
+    void SetInterface(engine::UiSystem* ui) { touches_.SetInterface(ui); }
 
-    // The eight values last sent, in the flight model's order.
-    FlightCommands Commands() const;
+    // --- Parts ----------------------------------------------------------------------------------
+    CommandReader reader;
+    StickPictures sticks;
 
-    // --- Command values (sent in this order) ----------------------------------------------------
-    float jautrumasIPrieki = kCommandOff;    // forward
-    float jautrumasAtgal = kCommandOff;      // back
-    float jautrumasIKaire = kCommandOff;     // left (sideways)
-    float jautrumasIDesne = kCommandOff;     // right (sideways)
-    float jautrumasKilimo = kCommandOff;     // climb
-    float jautrumasLeidimosi = kCommandOff;  // descend
-    float jautrumasSukKaire = kCommandOff;   // yaw left
-    float jautrumasSukDesne = kCommandOff;   // yaw right
+    // --- Command values -------------------------------------------------------------------------
+    FlightCommands commands;  // the eight values last sent to the drone, every one off at first
 
     // --- State ----------------------------------------------------------------------------------
     bool controlsActive = true;  // false: no input sets any command
@@ -123,71 +117,15 @@ public:
     float jautrumoKoef = 1.0f, jautrumoKoefSukimo = 1.0f, jautrumoKoefKilimo = 1.0f,
           jautrumoKoefISonus = 1.0f;
 
-    // --- Layout ---------------------------------------------------------------------------------
-    float currentScreenWidth = 1280.0f;  // the screen last laid out for, pixels
-    float currentScreenHeight = 720.0f;
-    float controlSpriteWidth = 0.0f;  // "ControlBorderLeft"'s size, canvas units
-    float controlSpriteHeight = 0.0f;
-    float controllerWidth = 0.0f;    // one square, pixels (cw)
-    float controllerHeight = 0.0f;   // (ch)
-    float heightOffset = 0.0f;       // the squares' bottom edge, pixels (f)
-    float originalY = 0.0f;          // "ControlBorderLeft"'s y at set-up: the middle layout's
-    float controlPosOffset = 50.0f;  // a knob's centre stays this far inside its square
-    // The squares, the 24 triangle points (arrowP1TakeOff … arrowP3Right) and the knob bounds
-    // (arrowLeftWidthMin … arrowUpHeightMax).
-    StickGeometry geometry;
-    float controlPosXLeft = 0.0f, controlPosYLeft = 0.0f;  // the knobs as last placed
-    float controlPosXRight = 0.0f, controlPosYRight = 0.0f;
-    engine::Vec3 joystickPosLeft{0.0f}, joystickPosRight{0.0f};  // the knobs at rest
-
     engine::Ref<flight::PlayerManager> player;  // the flown drone's session
 
-    // --- Configured with the scene --------------------------------------------------------------
-    engine::Ref<engine::Image> ImageCtrL, ImageCtrR;              // the movable "sim" knobs
-    engine::Ref<engine::Image> ImageCtrLArcade, ImageCtrRArcade;  // the fixed "arcade" pads
-    std::string controlArcadeLeftSprite, controlArcadeRightSprite;
-    std::string controlSimLeftSprite, controlSimRightSprite;
-
-    // The scene objects the component lays out and labels.
-    static constexpr const char* kCanvas = "Canvas";
-    static constexpr const char* kBorderLeft = "ControlBorderLeft";
-    static constexpr const char* kBorderRight = "ControlBorderRight";
-    static constexpr const char* kKnobHolderLeft = "ControlLeft";
-    static constexpr const char* kKnobHolderRight = "ControlRight";
-    static constexpr const char* kStickLeft2 = "ControlerLeft2";
-    static constexpr const char* kStickRight2 = "ControlerRight2";
-    static constexpr const char* kModeText = "ModeText";
-
 private:
-    struct KnownTouch {
-        engine::TouchId id = 0;
-        bool onInterface = false;
-    };
-
-    float Scale() const;
-    engine::Vec2 ScreenSize() const;
-    void FindStickObjects();
-    void LeaveTouchesToSticks();
-    void ReadInput(const engine::Input& input);
-    std::span<const engine::Touch> StickTouches(const engine::Input& input);
-    void PlaceKnobs();
+    InputChoice Choice() const;
     void OnBackKey();
     void Send();
 
-    engine::Ref<engine::Canvas> canvas_;
-    // Left: "ControlLeft", "ControlBorderLeft", "ControlerLeft2"; right likewise.
-    std::array<engine::Ref<engine::RectTransform>, 3> leftRects_{}, rightRects_{};
-    float originalScreenHeight_ = 720.0f;  // the screen and scale originalY was read at
-    float originalScale_ = 1.0f;
-
     flight::InterfaceRef<OpenPanels> panels_;  // on "Internal"
-    engine::UiSystem* ui_ = nullptr;
-    std::array<KnownTouch, engine::Input::kMaxTouches> known_{};
-    int knownCount_ = 0;
-    std::array<engine::Touch, engine::Input::kMaxTouches> stickTouches_{};
-
-    FlaggedCommands flags_;
-    KnobPlacement knobs_;
+    TouchOwnership touches_;
 };
 
 }  // namespace velkor::controls

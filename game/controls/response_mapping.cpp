@@ -35,15 +35,14 @@ float ShapeStrength(FlightCommand command, float raw) {
 }
 
 FlightCommands MapResponse(const FlaggedCommands& input, bool controlsActive) {
-    FlightCommands out;
-    out.fill(kCommandOff);
+    FlightCommands out;  // every command off
     if (!controlsActive) return out;
     for (int i = 0; i < kFlightCommandCount; ++i) {
         const auto command = static_cast<FlightCommand>(i);
-        if (!input.flagged[i]) continue;
+        if (!input.IsFlagged(command)) continue;
         if (command == FlightCommand::Back && input.IsFlagged(FlightCommand::Forward)) continue;
         if (command == FlightCommand::Right && input.IsFlagged(FlightCommand::Left)) continue;
-        out[i] = ShapeStrength(command, input.strength[i]);
+        out[command] = ShapeStrength(command, input.Strength(command));
     }
     return out;
 }

@@ -7,6 +7,7 @@
 // outside its range ignores it rather than trusting it.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -56,7 +57,7 @@ constexpr bool IsGateNumber(int gate) {
 std::string GateObjectName(int track, int gate);  // "Track" + t + "Checkpoint" + c
 
 // --- Flight commands ---------------------------------------------------------------------------
-// The eight values the input hands to the flight model each frame, in this order. A negative
+// The eight commands the input hands to the flight model each frame, in this order. A negative
 // value means the command is off; zero or more means on with that strength.
 enum class FlightCommand : int {
     Forward,
@@ -70,13 +71,42 @@ enum class FlightCommand : int {
 };
 inline constexpr int kFlightCommandCount = 8;
 inline constexpr float kCommandOff = -1.0f;
-using FlightCommands = std::array<float, kFlightCommandCount>;
+
+// One frame's eight values, from the input to the flight model as one value. "Jautrumas" is a
+// command's strength; the names are the flight model's PlayerMove arguments.
+struct FlightCommands {
+    float jautrumasIPrieki = kCommandOff;    // forward
+    float jautrumasAtgal = kCommandOff;      // back
+    float jautrumasIKaire = kCommandOff;     // left (sideways)
+    float jautrumasIDesne = kCommandOff;     // right (sideways)
+    float jautrumasKilimo = kCommandOff;     // climb
+    float jautrumasLeidimosi = kCommandOff;  // descend
+    float jautrumasSukKaire = kCommandOff;   // yaw left
+    float jautrumasSukDesne = kCommandOff;   // yaw right
+
+    constexpr float& operator[](FlightCommand command);
+    constexpr float operator[](FlightCommand command) const;
+};
 
 constexpr bool IsCommandOn(float value) {
     return value >= 0.0f;
 }  // NaN counts as off
 constexpr int IndexOf(FlightCommand command) {
     return static_cast<int>(command);
+}
+
+// The fields of FlightCommands in FlightCommand's order.
+inline constexpr std::array<float FlightCommands::*, kFlightCommandCount> kFlightCommandFields = {
+    &FlightCommands::jautrumasIPrieki,  &FlightCommands::jautrumasAtgal,
+    &FlightCommands::jautrumasIKaire,   &FlightCommands::jautrumasIDesne,
+    &FlightCommands::jautrumasKilimo,   &FlightCommands::jautrumasLeidimosi,
+    &FlightCommands::jautrumasSukKaire, &FlightCommands::jautrumasSukDesne,
+};
+constexpr float& FlightCommands::operator[](FlightCommand command) {
+    return this->*kFlightCommandFields[static_cast<std::size_t>(IndexOf(command))];
+}
+constexpr float FlightCommands::operator[](FlightCommand command) const {
+    return this->*kFlightCommandFields[static_cast<std::size_t>(IndexOf(command))];
 }
 
 // --- Cameras and crashes -----------------------------------------------------------------------

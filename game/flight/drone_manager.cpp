@@ -197,7 +197,7 @@ void DroneManager::AttachSession(engine::GameObject& drone) {
     if (engine::GameObject* rotors = scene.Find(kRotorSound))
         session.rotorsAudio = rotors->GetComponent<engine::AudioSource>();
     if (engine::GameObject* place = scene.Find(kPlaceText))
-        session.playerPositionText = place->GetComponent<engine::Text>();
+        session.display.playerPositionText = place->GetComponent<engine::Text>();
 }
 
 void DroneManager::FollowWithChaseCamera(engine::GameObject& mainCamera,

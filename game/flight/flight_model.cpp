@@ -27,18 +27,20 @@ float Ramp(float current, float strength, float step) {
 void FlightModel::PlayerMove(float jautrumasIPrieki, float jautrumasAtgal, float jautrumasIKaire,
                              float jautrumasIDesne, float jautrumasKilimo, float jautrumasLeidimosi,
                              float jautrumasSukKaire, float jautrumasSukDesne) {
-    CommandValue(jautrumasIPrieki, applyForwardForce, jautrumoKoef);
-    CommandValue(jautrumasAtgal, applyBackwardForce, jautrumoKoef);
-    CommandValue(jautrumasIKaire, applyLeftForce, jautrumoKoefISonus);
-    CommandValue(jautrumasIDesne, applyRightForce, jautrumoKoefISonus);
-    CommandValue(jautrumasKilimo, applyKilimoForce, jautrumoKoefKilimo);
-    CommandValue(jautrumasLeidimosi, applyLeidimosiForce, jautrumoKoefKilimo);
-    CommandValue(jautrumasSukKaire, applyRotationLeft, jautrumoKoefSukimo);
-    CommandValue(jautrumasSukDesne, applyRotationRight, jautrumoKoefSukimo);
+    PlayerMove(FlightCommands{jautrumasIPrieki, jautrumasAtgal, jautrumasIKaire, jautrumasIDesne,
+                              jautrumasKilimo, jautrumasLeidimosi, jautrumasSukKaire,
+                              jautrumasSukDesne});
 }
 
 void FlightModel::PlayerMove(const FlightCommands& c) {
-    PlayerMove(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7]);
+    CommandValue(c.jautrumasIPrieki, applyForwardForce, jautrumoKoef);
+    CommandValue(c.jautrumasAtgal, applyBackwardForce, jautrumoKoef);
+    CommandValue(c.jautrumasIKaire, applyLeftForce, jautrumoKoefISonus);
+    CommandValue(c.jautrumasIDesne, applyRightForce, jautrumoKoefISonus);
+    CommandValue(c.jautrumasKilimo, applyKilimoForce, jautrumoKoefKilimo);
+    CommandValue(c.jautrumasLeidimosi, applyLeidimosiForce, jautrumoKoefKilimo);
+    CommandValue(c.jautrumasSukKaire, applyRotationLeft, jautrumoKoefSukimo);
+    CommandValue(c.jautrumasSukDesne, applyRotationRight, jautrumoKoefSukimo);
 }
 
 void FlightModel::PlayerMoveForward(float strength) {

@@ -59,7 +59,7 @@ public:
     void PlayerMove(float jautrumasIPrieki, float jautrumasAtgal, float jautrumasIKaire,
                     float jautrumasIDesne, float jautrumasKilimo, float jautrumasLeidimosi,
                     float jautrumasSukKaire, float jautrumasSukDesne);
-    void PlayerMove(const FlightCommands& commands);
+    void PlayerMove(const FlightCommands& commands);  // the same, as the controls send them
 
     // One command on with a strength (for on-screen buttons).
     void PlayerMoveForward(float jautrumoKoeficientJudPrInput);

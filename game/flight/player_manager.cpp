@@ -1,8 +1,6 @@
 #include "game/flight/player_manager.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,7 +10,6 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/services.h"
-#include "engine/ui/image.h"
 #include "game/core/stored_keys.h"
 #include "game/flight/battery_manager.h"
 #include "game/flight/drone_manager.h"
@@ -26,38 +23,14 @@ namespace velkor::flight {
 namespace {
 
 constexpr std::string_view kGameManager = "GameManager";
-constexpr std::string_view kRewardTextTag = "RewardText";
-constexpr std::string_view kTimerTag = "Timer";
-constexpr std::string_view kGoldTag = "Gold";
-constexpr std::string_view kGoldTextSuccess = "GoldTextSuccess";
-constexpr std::string_view kTextCrash = "TextCrash";
-constexpr std::string_view kFailTitle = "TextFailTitle";
-constexpr std::string_view kSpeedReading = "SpeedValueText";
-constexpr std::string_view kAltitudeReading = "AltitudeValueText";
-constexpr std::string_view kSpeedNeedle = "SpeedArrowCurrent";
-constexpr std::string_view kAltitudeNeedle = "AltitudeArrowCurrent";
-constexpr std::string_view kLoadingCover = "LoadingUzsklanda";
-constexpr std::string_view kLoadingText = "LoadingText";
 constexpr std::string_view kEnemyTag = "enemy";
 constexpr std::string_view kGateTag = "Taikinys";
 constexpr std::string_view kLandingPadTag = "Nusileidimas";
 constexpr std::string_view kWaterTag = "Water";
 
-constexpr engine::Vec3 kWorldZ{0.0f, 0.0f, 1.0f};
-
 template <class T>
 T* ComponentOf(const engine::GameObject* object) {
     return object ? object->GetComponent<T>() : nullptr;
-}
-
-void SetText(engine::GameObject* object, std::string_view text) {
-    if (auto* label = ComponentOf<engine::Text>(object)) label->SetText(text);
-}
-
-// Two digits at least, like the timer shows them.
-std::size_t AppendTwoDigits(char* out, std::size_t room, long long value) {
-    const int written = std::snprintf(out, room, "%02lld", value);
-    return written > 0 ? std::min(static_cast<std::size_t>(written), room - 1) : 0;
 }
 
 // The stored flight camera: 0, 5 or 6; anything else (a damaged save) flies with the chase camera.
@@ -73,29 +46,6 @@ int StoredFlightCamera(int stored) {
 }
 
 }  // namespace
-
-// --- Helpers of the session's displays -----------------------------------------------------------
-
-RaceTimeText FormatRaceTime(float seconds) {
-    // A time beyond any real race (or not a number) is shown as the nearest sane one.
-    constexpr float kLongest = 1.0e9f;
-    const float t = std::isfinite(seconds) ? std::clamp(seconds, 0.0f, kLongest) : 0.0f;
-    const auto minutes = static_cast<long long>(t / 60.0f);
-    const auto secs = static_cast<long long>(t - static_cast<float>(minutes) * 60.0f);
-    RaceTimeText out;
-    out.size = AppendTwoDigits(out.text, sizeof out.text, minutes);
-    out.text[out.size++] = ':';
-    out.size += AppendTwoDigits(out.text + out.size, sizeof out.text - out.size, secs);
-    return out;
-}
-
-engine::Quat SpeedGaugeRotation(float distance) {
-    return engine::AngleAxis(-(distance * 0.125f * 4.0f * 3.0f * 2.0f) * 360.0f / 280.0f, kWorldZ);
-}
-
-engine::Quat AltitudeGaugeRotation(float height) {
-    return engine::AngleAxis(-(height * 0.125f) * 360.0f / 280.0f, kWorldZ);
-}
 
 // --- Set-up --------------------------------------------------------------------------------------
 
@@ -114,13 +64,12 @@ void PlayerManager::SetUp() {
     // 1. The trees are replaced by the light ones the detail levels switch.
     quality.Bind(GetScene(), *this, cameras.views.volumeMainCamera, cameras.views.volumeCam2,
                  cameras.maxDistance);
-    ReplaceEgles();
+    quality.ReplaceEgles();
 
     // 2. The parts of the scene the session drives.
     cameras.floatingActive = true;
     FindSceneParts();
-    previousFramePosition = GetTransform().Position();
-    timeForSpeed = Now();
+    gauges.StartFrom(GetTransform().Position(), Now());
 
     // 3. Flying from where the scene put the drone.
     initPlayerPos = GetTransform().Position();
@@ -142,7 +91,7 @@ void PlayerManager::SetUp() {
     cameras.cameraActive = StoredFlightCamera(store.GetInt(keys::kCamera));
     goldSession = 0;
     goldAll = store.GetInt(keys::kGoldAll);
-    ShowGold();
+    display.ShowGold(goldAll);
 
     // 6. The drone's flight from its stored levels.
     if (const engine::RigidBody* body = body_.Get())
@@ -152,8 +101,8 @@ void PlayerManager::SetUp() {
     // 7–8. The loading cover goes up; once the calibration has run it comes down again and the
     // stored level and detail apply. On the first run it stays over the calibration, which
     // measures in the frame's first steps and then hands over to the menu.
-    ShowLoadingCover(true);
-    if (quality.SetUpQuality()) ShowLoadingCover(false);
+    display.ShowLoadingCover(true);
+    if (quality.SetUpQuality()) display.ShowLoadingCover(false);
 
     // 9. The banner (ads): shown when calibrated and both consent answers are stored, else
     // hidden, here.
@@ -166,14 +115,8 @@ void PlayerManager::SetUp() {
 void PlayerManager::FindSceneParts() {
     engine::Scene& scene = GetScene();
     track.Bind(scene);
-    speedGaugeTransform_ = scene.Find(kSpeedNeedle);
-    altitudeGaugeTransform_ = scene.Find(kAltitudeNeedle);
-    speedReading_ = ComponentOf<engine::Text>(scene.Find(kSpeedReading));
-    altitudeReading_ = ComponentOf<engine::Text>(scene.Find(kAltitudeReading));
-    engine::GameObject* reward = scene.FindWithTag(kRewardTextTag);
-    rewardText_ = ComponentOf<engine::Text>(reward);
-    rewardTextAnim_ = InterfaceRef<RewardAnimation>(reward);
-    timeText_ = ComponentOf<engine::Text>(scene.FindWithTag(kTimerTag));
+    gauges.Bind(scene);
+    display.Bind(scene);
     engine::GameObject* manager = scene.Find(kGameManager);
     dmanager_ = ComponentOf<DroneManager>(manager);
     battery_ = ComponentOf<BatteryManager>(manager);
@@ -186,32 +129,27 @@ void PlayerManager::FindSceneParts() {
 // progress, and the battery runs.
 void PlayerManager::SetUpTrack() {
     if (typeLvl == static_cast<int>(GameMode::Race)) {
-        currentTrasa = Store().GetInt(keys::kCurrentLvlType0MapA);
-        if (!IsTrackNumber(currentTrasa)) {
+        track.currentTrasa = Store().GetInt(keys::kCurrentLvlType0MapA);
+        if (!IsTrackNumber(track.currentTrasa)) {
             // A damaged save would leave no gate to fly through.
             engine::Log(engine::LogLevel::Warning,
                         "the stored track is not one of the ten: racing track 1");
-            currentTrasa = kFirstTrack;
+            track.currentTrasa = kFirstTrack;
         }
-        currentCheckpoint = 1;
-        DeaktyvuotiVisasTrasasIsskyrusCurrent();
-        SetCheckpointStats();
-        ShowCheckpointStats(true);
+        track.currentCheckpoint = 1;
+        track.DeaktyvuotiVisasTrasasIsskyrusCurrent();
+        track.SetCheckpointStats();
+        track.ShowCheckpointStats(true);
         ForEachRival([](racing::EnemyManager& rival) { rival.CollectCheckpoints(); });
         PlaceAtStart();
         // The move to the start is no flight: the speed dial's next sample starts from here.
-        previousFramePosition = GetTransform().Position();
+        gauges.MovedTo(GetTransform().Position());
     } else if (typeLvl == static_cast<int>(GameMode::FreeFlight)) {
-        currentTrasa = Store().GetInt(keys::kCurrentLvlType0MapA);
-        DeaktyvuotiVisusCheckpoint();
+        track.currentTrasa = Store().GetInt(keys::kCurrentLvlType0MapA);
+        track.DeaktyvuotiVisusCheckpoint();
         track.ShowArrow(false);
-        if (engine::Text* timer = timeText_.Get()) {
-            timer->SetEnabled(false);
-            // …and the plate it is drawn on.
-            if (auto* plate = timer->Object().GetComponent<engine::Image>())
-                plate->SetEnabled(false);
-        }
-        ShowCheckpointStats(false);
+        display.HideRaceTime();
+        track.ShowCheckpointStats(false);
         if (BatteryManager* battery = battery_.Get()) battery->StartTimer();
     }
 }
@@ -219,7 +157,7 @@ void PlayerManager::SetUpTrack() {
 // 17 units behind gate 1 along its own right axis (the gates' right points along the flight),
 // facing it.
 void PlayerManager::PlaceAtStart() {
-    const engine::GameObject* gate = track.FindGate(currentTrasa, kFirstGate);
+    const engine::GameObject* gate = track.FindGate(kFirstGate);
     if (!gate) return;
     const engine::Transform& at = gate->GetTransform();
     GetTransform().SetPosition(at.Position() - at.Right() * kStartBehindGate);
@@ -237,81 +175,6 @@ void PlayerManager::ForEachRival(Step step) {
         if (auto* pilot = rival->GetComponent<racing::EnemyManager>()) step(*pilot);
 }
 
-// --- Track operations (the racing subsystem's, on the session's track) ---------------------------
-
-void PlayerManager::DeaktyvuotiVisasTrasasIsskyrusCurrent() {
-    track.DeaktyvuotiVisasTrasasIsskyrusCurrent(currentTrasa);
-    maxCheckpoint = kLastGate;
-}
-
-void PlayerManager::DeaktyvuotiVisusCheckpoint() {
-    track.DeaktyvuotiVisusCheckpoint();
-}
-
-void PlayerManager::AktyvuotiCheckpoint(int checkpointNr) {
-    track.AktyvuotiCheckpoint(currentTrasa, checkpointNr);
-}
-
-void PlayerManager::DeaktyvuotiCheckpoint(int checkpointNr) {
-    track.DeaktyvuotiCheckpoint(currentTrasa, checkpointNr);
-}
-
-engine::Vec3 PlayerManager::GetCheckpointPos(int checkpointNr) const {
-    return track.GetCheckpointPos(currentTrasa, checkpointNr);
-}
-
-void PlayerManager::SetCheckpointStats() {
-    track.SetCheckpointStats(currentCheckpoint, maxCheckpoint);
-    track.AimArrow(currentTrasa, currentCheckpoint);
-}
-
-void PlayerManager::ShowCheckpointStats(bool show) {
-    track.ShowCheckpointStats(show);
-}
-
-void PlayerManager::RotateTowards(const engine::Vec3& targetPos) {
-    engine::Transform& transform = GetTransform();
-    transform.SetRotation(racing::RotateTowards(transform.Rotation(), transform.Position(),
-                                                targetPos, Platform().GetTime().DeltaTime()));
-}
-
-void PlayerManager::DeaktyvuotiVisasTrasas() {
-    track.DeaktyvuotiVisasTrasas();
-}
-
-void PlayerManager::DeaktyvuotiVisusNusileidimusIsskyrusCurrent() {
-    track.DeaktyvuotiVisusNusileidimusIsskyrusCurrent(currentTrasa);
-}
-
-void PlayerManager::DeaktyvuotiVisusNusileidimus() {
-    track.DeaktyvuotiVisusNusileidimus();
-}
-
-void PlayerManager::SetPlayerPlace() {
-    const DroneManager* manager = dmanager_.Get();
-    const int place = manager ? manager->GetCurrentPosition() : kFirstPlace;
-    if (engine::Text* text = playerPositionText.Get()) text->SetText(RacePlaceText(place));
-}
-
-void PlayerManager::ShowGold() {
-    char digits[16];
-    const int n = std::snprintf(digits, sizeof digits, "%d", goldAll);
-    const std::string_view text(digits, n > 0 ? static_cast<std::size_t>(n) : 0);
-    SetText(GetScene().FindWithTag(kGoldTag), text);
-    SetText(GetScene().Find(kGoldTextSuccess), text);
-}
-
-void PlayerManager::ShowLoadingCover(bool show) {
-    if (auto* cover = ComponentOf<engine::Image>(GetScene().Find(kLoadingCover)))
-        cover->SetEnabled(show);
-    if (auto* text = ComponentOf<engine::Text>(GetScene().Find(kLoadingText)))
-        text->SetEnabled(show);
-}
-
-void PlayerManager::SetDroneProperties() {
-    if (engine::RigidBody* body = body_.Get()) flight::SetDroneProperties(model, *body, Store());
-}
-
 // --- Steps ---------------------------------------------------------------------------------------
 
 void PlayerManager::Update() {
@@ -319,12 +182,12 @@ void PlayerManager::Update() {
     quality.CalibrationStep();           // 1, first run only
     quality.SampleFrameRate(frameTime);  // 2, while a stage measures
     engine::RigidBody* body = body_.Get();
-    if (body) FlyFrame(model, *body, Platform(), rotorsAudio.Get());  // 3
-    if (timerStarted) ShowRaceTime();                                 // 4
-    UpdateGauges(frameTime);                                          // 5
-    if (body) LimitFlightForce(model, *body);                         // 6
-    cameras.FloatAndShake(frameTime, Now(), Platform().GetRandom());  // 7
-    CountDown();                                                      // 8
+    if (body) FlyFrame(model, *body, Platform(), rotorsAudio.Get());   // 3
+    if (timer.timerStarted) display.ShowRaceTime(timer.Shown(Now()));  // 4
+    gauges.Update(GetTransform().Position(), Now(), frameTime);        // 5
+    if (body) LimitFlightForce(model, *body);                          // 6
+    cameras.FloatAndShake(frameTime, Now(), Platform().GetRandom());   // 7
+    CountDown();                                                       // 8
 }
 
 void PlayerManager::PhysicsStep() {
@@ -336,70 +199,22 @@ void PlayerManager::OnTriggerEnter(engine::Collider& other) {
     DroneCrash(static_cast<int>(CrashType::Trigger), other.Object().Tag());
 }
 
-void PlayerManager::ShowRaceTime() {
-    if (engine::Text* text = timeText_.Get())
-        text->SetText(FormatRaceTime(timerTimeActual + (Now() - timerInitTime)).View());
-}
-
-void PlayerManager::UpdateGauges(float frameTime) {
-    const engine::Vec3 position = GetTransform().Position();
-    if (const float elapsed = Now() - timeForSpeed; elapsed > kGaugeSampleSeconds) {
-        timeForSpeed = Now();
-        const float distance = engine::Distance(previousFramePosition, position);
-        speedGauge = SpeedGaugeRotation(distance);
-        previousFramePosition = position;
-        altitudeGauge = AltitudeGaugeRotation(position.y);
-        ShowReading(speedReading_.Get(), distance / elapsed, " m/s");
-        ShowReading(altitudeReading_.Get(), position.y, " m");
-    }
-    auto turn = [](engine::GameObject* needle, const engine::Quat& target, float factor) {
-        if (!needle) return;
-        engine::Transform& t = needle->GetTransform();
-        t.SetRotation(engine::Slerp(t.Rotation(), target, std::min(factor, 1.0f)));
-    };
-    turn(speedGaugeTransform_.Get(), speedGauge, frameTime * kSpeedNeedleRate);
-    turn(altitudeGaugeTransform_.Get(), altitudeGauge, frameTime * kAltitudeNeedleRate);
-}
-
-// A dial's reading in whole units, rounded; written only when it changes, and without the heap.
-void PlayerManager::ShowReading(engine::Text* text, float value, std::string_view unit) {
-    if (!text || !std::isfinite(value)) return;
-    constexpr float kLargest = 1.0e6f;
-    char digits[32];
-    const int n = std::snprintf(digits, sizeof digits, "%ld%.*s",
-                                std::lround(std::clamp(value, -kLargest, kLargest)),
-                                static_cast<int>(unit.size()), unit.data());
-    const std::string_view shown(digits, n > 0 ? static_cast<std::size_t>(n) : 0);
-    if (text->GetText() != shown) text->SetText(shown);
-}
-
 void PlayerManager::CountDown() {
     if (!countTo3 || paused_) return;  // a pause stops the countdown where it is
-    const RewardAnimation* animation = rewardTextAnim_.Get();
-    if (animation && animation->IsAnimActive()) return;
+    if (display.RewardAnimating()) return;
     --countNo;
     if (countNo > 0) {
-        char digits[16];
-        const int n = std::snprintf(digits, sizeof digits, "%d", countNo);
-        ShowRewardText(std::string_view(digits, n > 0 ? static_cast<std::size_t>(n) : 0));
+        display.ShowRewardNumber(countNo);
         return;
     }
     countTo3 = false;
-    ShowRewardText("GO!");
+    display.ShowRewardText("GO!");
     ResumeGame();
-    rivals_.clear();
-    GetScene().FindAllWithTag(kEnemyTag, rivals_);
-    for (engine::GameObject* rival : rivals_)
-        if (auto* pilot = rival->GetComponent<racing::EnemyManager>()) pilot->StartFlying();
+    ForEachRival([](racing::EnemyManager& rival) { rival.StartFlying(); });
     if (BatteryManager* battery = battery_.Get()) battery->StartTimer();
 }
 
-void PlayerManager::ShowRewardText(std::string_view text) {
-    if (engine::Text* label = rewardText_.Get()) label->SetText(text);
-    if (RewardAnimation* animation = rewardTextAnim_.Get()) animation->ActivateAnimation();
-}
-
-// --- Flight commands -----------------------------------------------------------------------------
+// --- Flight --------------------------------------------------------------------------------------
 
 void PlayerManager::PlayerMove(float jautrumasIPrieki, float jautrumasAtgal, float jautrumasIKaire,
                                float jautrumasIDesne, float jautrumasKilimo,
@@ -408,69 +223,16 @@ void PlayerManager::PlayerMove(float jautrumasIPrieki, float jautrumasAtgal, flo
     model.PlayerMove(jautrumasIPrieki, jautrumasAtgal, jautrumasIKaire, jautrumasIDesne,
                      jautrumasKilimo, jautrumasLeidimosi, jautrumasSukKaire, jautrumasSukDesne);
 }
-void PlayerManager::PlayerMove(const FlightCommands& commands) {
-    model.PlayerMove(commands);
-}
-void PlayerManager::PlayerMoveForward(float s) {
-    model.PlayerMoveForward(s);
-}
-void PlayerManager::PlayerMoveBackward(float s) {
-    model.PlayerMoveBackward(s);
-}
-void PlayerManager::PlayerMoveLeft(float s) {
-    model.PlayerMoveLeft(s);
-}
-void PlayerManager::PlayerMoveRight(float s) {
-    model.PlayerMoveRight(s);
-}
-void PlayerManager::PlayerTakeOff(float s) {
-    model.PlayerTakeOff(s);
-}
-void PlayerManager::PlayerLand(float s) {
-    model.PlayerLand(s);
-}
-void PlayerManager::PlayerRotateLeft(float s) {
-    model.PlayerRotateLeft(s);
-}
-void PlayerManager::PlayerRotateRight(float s) {
-    model.PlayerRotateRight(s);
-}
-void PlayerManager::PlayerNotMoveForward() {
-    model.PlayerNotMoveForward();
-}
-void PlayerManager::PlayerNotMoveBackward() {
-    model.PlayerNotMoveBackward();
-}
-void PlayerManager::PlayerNotMoveLeft() {
-    model.PlayerNotMoveLeft();
-}
-void PlayerManager::PlayerNotMoveRight() {
-    model.PlayerNotMoveRight();
-}
-void PlayerManager::PlayerNotTakeOff() {
-    model.PlayerNotTakeOff();
-}
-void PlayerManager::PlayerNotLand() {
-    model.PlayerNotLand();
-}
-void PlayerManager::PlayerNotRotateLeft() {
-    model.PlayerNotRotateLeft();
-}
-void PlayerManager::PlayerNotRotateRight() {
-    model.PlayerNotRotateRight();
-}
-float PlayerManager::GetRotorPitch() const {
-    return model.GetRotorPitch();
-}
-float PlayerManager::GetActualAngle(float actualRotation) {
-    return FlightModel::GetActualAngle(actualRotation);
+
+void PlayerManager::SetDroneProperties() {
+    if (engine::RigidBody* body = body_.Get()) flight::SetDroneProperties(model, *body, Store());
 }
 
 // --- Pause, resume, restart ----------------------------------------------------------------------
 
 void PlayerManager::PauseGame() {
     paused_ = true;
-    if (timerActive) StopTimer();
+    timer.Stop(Now());
     if (ControlsSwitch* controls = controls_.Get()) controls->DisableControls();
     if (BatteryManager* battery = battery_.Get()) battery->PauseTime();
     ForEachRival([](racing::EnemyManager& rival) { rival.PauseEnemy(); });
@@ -481,7 +243,7 @@ void PlayerManager::ResumeGame() {
     // During the start countdown the drone, its rivals and the battery stay held until "GO!":
     // leaving the pause panel must not give the player a flying start.
     if (countTo3) return;
-    if (timerActive) ResumeTimer();
+    timer.Resume(Now());
     if (ControlsSwitch* controls = controls_.Get()) controls->EnableControls();
     if (engine::RigidBody* body = body_.Get()) body->freeze = engine::Freeze::None;
     ForEachRival([](racing::EnemyManager& rival) { rival.ResumeEnemy(); });
@@ -491,13 +253,13 @@ void PlayerManager::ResumeGame() {
 void PlayerManager::RestartGame() {
     paused_ = false;
     goldAll = Store().GetInt(keys::kGoldAll);
-    ShowGold();
+    display.ShowGold(goldAll);
     UnHideDrone();
     model.stabilizavimasActive = true;
     model.droneControlActive = true;
     audioFailPlayed = false;
     endView_ = 0;
-    if (engine::Text* text = timeText_.Get()) text->SetText("00:00");
+    display.ResetRaceTime();
     if (ControlsSwitch* controls = controls_.Get()) controls->EnableControls();
     engine::RigidBody* body = body_.Get();
     if (body) {
@@ -507,12 +269,12 @@ void PlayerManager::RestartGame() {
     }
     SetInitPlayerPos();
     if (typeLvl == static_cast<int>(GameMode::Race)) {
-        currentCheckpoint = 1;
-        DeaktyvuotiVisasTrasasIsskyrusCurrent();
+        track.currentCheckpoint = 1;
+        track.DeaktyvuotiVisasTrasasIsskyrusCurrent();
         // Gate 1 was hidden when it was passed and the set-up above leaves it as it is: shown
         // again, so the race can be flown again from the start.
-        AktyvuotiCheckpoint(kFirstGate);
-        SetCheckpointStats();
+        track.AktyvuotiCheckpoint(kFirstGate);
+        track.SetCheckpointStats();
     }
     if (PlayParticlesOnFail* particles = particles_.Get()) particles->StopParticles();
     UnHideDrone();
@@ -528,33 +290,23 @@ void PlayerManager::RestartGame() {
 // --- Timer and gold ------------------------------------------------------------------------------
 
 void PlayerManager::StartTimer() {
-    timerStarted = true;
-    timerActive = true;
-    timerInitTime = Now();
-    timerTimeActual = 0.0f;
+    timer.Start(Now());
 }
 
 void PlayerManager::StopTimer() {
-    if (!timerActive || !timerStarted) return;
-    timerStarted = false;
-    timerTimeActual += Now() - timerInitTime;
+    timer.Stop(Now());
 }
 
 void PlayerManager::ResumeTimer() {
-    // A running timer resumed again would drop the time since it last started.
-    if (!timerActive || timerStarted) return;
-    timerInitTime = Now();
-    timerStarted = true;
+    timer.Resume(Now());
 }
 
 void PlayerManager::AddGold(int gold) {
     goldSession += gold;
     goldAll += gold;
-    currentCheckpoint += 1;
-    SetCheckpointStats();
-    char digits[16];
-    const int n = std::snprintf(digits, sizeof digits, "%d", currentCheckpoint - 1);
-    ShowRewardText(std::string_view(digits, n > 0 ? static_cast<std::size_t>(n) : 0));
+    track.currentCheckpoint += 1;
+    track.SetCheckpointStats();
+    display.ShowRewardNumber(track.currentCheckpoint - 1);  // the gate just passed
     ActivateShake();
 }
 
@@ -582,11 +334,7 @@ void PlayerManager::DroneCrash(int crashType, std::string_view tag) {
     model.droneControlActive = false;
     PauseGame();
     SetActiveCamera(static_cast<int>(CameraCode::Fail));
-    if (contact) SetText(GetScene().Find(kTextCrash), crashText);
-    // The fail panel says why: "Crashed!" after a contact; after an empty battery its message
-    // stands in the title's place instead.
-    if (auto* title = ComponentOf<engine::Text>(GetScene().Find(kFailTitle)))
-        title->SetEnabled(contact);
+    display.ShowCrash(contact, crashText);
     CheckFailTimes();
     if (contact)
         if (PlayParticlesOnFail* particles = particles_.Get()) particles->ActivateParticles();
@@ -596,12 +344,12 @@ void PlayerManager::DroneCrash(int crashType, std::string_view tag) {
 void PlayerManager::CheckFailTimes() {
     engine::SettingsStore& store = Store();
     if (store.GetInt(keys::kFailLvlType) == typeLvl &&
-        store.GetInt(keys::kFailCurrentLvl) == currentTrasa) {
+        store.GetInt(keys::kFailCurrentLvl) == track.currentTrasa) {
         store.SetInt(keys::kFailLvlTimes, store.GetInt(keys::kFailLvlTimes) + 1);
         return;
     }
     store.SetInt(keys::kFailLvlType, typeLvl);
-    store.SetInt(keys::kFailCurrentLvl, currentTrasa);
+    store.SetInt(keys::kFailCurrentLvl, track.currentTrasa);
     store.SetInt(keys::kFailLvlTimes, 0);
     store.Save();
 }
@@ -629,6 +377,19 @@ void PlayerManager::SetDroneHidden(bool hidden) {
         if (auto* mesh = child->GetComponent<engine::MeshRenderer>()) mesh->SetEnabled(!hidden);
 }
 
+// --- Race ----------------------------------------------------------------------------------------
+
+void PlayerManager::RotateTowards(const engine::Vec3& targetPos) {
+    engine::Transform& transform = GetTransform();
+    transform.SetRotation(racing::RotateTowards(transform.Rotation(), transform.Position(),
+                                                targetPos, Platform().GetTime().DeltaTime()));
+}
+
+void PlayerManager::SetPlayerPlace() {
+    const DroneManager* manager = dmanager_.Get();
+    display.ShowPlace(manager ? manager->GetCurrentPosition() : kFirstPlace);
+}
+
 // --- Cameras -------------------------------------------------------------------------------------
 
 void PlayerManager::SetActiveCamera(int cam) {
@@ -636,6 +397,10 @@ void PlayerManager::SetActiveCamera(int cam) {
     if (cam == static_cast<int>(CameraCode::Success) || cam == static_cast<int>(CameraCode::Fail))
         endView_ = cam;
     cameras.SetActiveCamera(cam, GetScene(), Store());
+}
+
+void PlayerManager::ActivateShake() {
+    cameras.ActivateShake(Now());
 }
 
 // --- Pause view ----------------------------------------------------------------------------------
@@ -667,10 +432,6 @@ void PlayerManager::LeavePauseView() {
 void PlayerManager::PauseForLostFocus() {
     if (paused_ || SessionEnded() || !quality.qsChecked) return;
     ShowPauseView();
-}
-
-void PlayerManager::ActivateShake() {
-    cameras.ActivateShake(Now());
 }
 
 }  // namespace velkor::flight

@@ -1,32 +1,36 @@
 #pragma once
 // The gameplay session, on the player's drone: one stay in a gameplay scene from its load to the
 // next scene load. The drone assembler adds it to the drone and hands it its cameras, panels and
-// sounds before it sets up. It owns the flight model (FlightModel, forwarded below), the
-// session's cameras (SessionCameras) and the graphics quality (GraphicsQuality); it runs the start
-// countdown, the race timer, the gauges, gold and gate counting, crashes and the fail counter, and
-// pause, resume and restart.
+// sounds before it sets up. The component sets the session up, keeps the frame's order and runs
+// the session's states (the start countdown, flying, paused and the pause view, finished or
+// crashed, restarted); its parts do the rest, each in its own file:
+//
+//   model     FlightModel       the eight commands into forces, tilt and impulses
+//   cameras   SessionCameras    which camera and panel show, the on-board camera's motion
+//   track     SessionTrack      the session's track and next gate, and the track operations
+//   quality   GraphicsQuality   levels, detail, effects and the first-run calibration
+//   timer     SessionTimer      the race time
+//   display   SessionDisplay    the interface's texts: race time, gold, cover, centre message,
+//                               place, fail panel
+//   gauges    SessionGauges     the speed and altitude dials
+//
+// The operations below are the ones other parts of the game call on the session by name; the
+// parts' own operations are called on the parts (session.track.GetCheckpointPos(…),
+// session.quality.SetQsFastest(), session.model.PlayerMoveForward(…)).
 //
 //   Steps       SetUp, Update (the frame's order below), PhysicsStep (the tilt and impulses),
 //               OnTriggerEnter (a trigger volume entered: DroneCrash, type 0)
-//   Flight      PlayerMove (all eight commands) and the one-command operations; GetRotorPitch,
-//               GetActualAngle; SetDroneProperties (drag and sensitivities from the store)
+//   Flight      PlayerMove (the controls' commands, every frame); GetRotorPitch, GetActualAngle;
+//               SetDroneProperties (drag and sensitivities from the store)
 //   Session     PauseGame, ResumeGame, RestartGame; StartTimer, StopTimer, ResumeTimer, GetTime;
 //               AddGold, GetGoldSession; DroneCrash, CheckFailTimes; SetInitPlayerPos, HideDrone,
 //               UnHideDrone
 //   Pause view  ShowPauseView, LeavePauseView, PauseForLostFocus; PauseViewShown, Paused,
 //               SessionEnded
-//   Track       the racing subsystem's track operations (RaceTrack, forwarded below with the
-//               session's track): DeaktyvuotiVisasTrasasIsskyrusCurrent,
-//               DeaktyvuotiVisusCheckpoint, AktyvuotiCheckpoint, DeaktyvuotiCheckpoint,
-//               GetCheckpointPos, GetCheckpointMax, SetCheckpointStats, ShowCheckpointStats,
-//               RotateTowards, DeaktyvuotiVisasTrasas, DeaktyvuotiVisusNusileidimusIsskyrusCurrent,
-//               DeaktyvuotiVisusNusileidimus; GetCurrentTrasa, GetCurrentCheckPoint, GetMaxTrasu;
-//               SetPlayerPlace
-//   Cameras     SetActiveCamera, GetCameraActive, ActivateShake
-//   Quality     the graphics quality's operations (GraphicsQuality, forwarded below):
-//               SetQsFastest … SetQsFantastic, SetQsCustom, SetQsDetailVeryLow … SetQsDetailHigh,
-//               ReplaceEgles, EnableAmbientOcclusion … EnableGrain, ActivateFpsCalculation,
-//               DeactivateFpsCalculation, CalculateFps, SetQsAfterCalculation, SetQuality
+//   Race        what a gate asks (racing::RaceSession): GetCurrentTrasa, GetCurrentCheckPoint,
+//               GetCheckpointMax, GetMaxTrasu, AktyvuotiCheckpoint, DeaktyvuotiCheckpoint,
+//               SetPlayerPlace; RotateTowards (the drone turns towards a point)
+//   Cameras     SetActiveCamera, GetCameraActive, ActivateShake; Quality (for the calibration)
 //
 // The frame (Update): 1–2 the graphics calibration (first run only: its stages and sampling), 3
 // commands into forces, 4 the race timer's text, 5 the speed and altitude gauges, 6 the force cap,
@@ -35,7 +39,6 @@
 // Lithuanian names are the game's own: Trasa is a track, Taikinys a gate, Nusileidimas a landing
 // pad.
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,38 +48,25 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
-#include "engine/ui/ui_text.h"
 #include "game/core/shared_types.h"
 #include "game/flight/controls_switch.h"
 #include "game/flight/flight_model.h"
 #include "game/flight/interface_ref.h"
-#include "game/flight/reward_animation.h"
 #include "game/flight/session_cameras.h"
+#include "game/flight/session_display.h"
+#include "game/flight/session_gauges.h"
 #include "game/flight/session_interface.h"
+#include "game/flight/session_timer.h"
+#include "game/flight/session_track.h"
 #include "game/quality/graphics_quality.h"
 #include "game/quality/quality_session.h"
 #include "game/racing/race_session.h"
-#include "game/racing/race_track.h"
 
 namespace velkor::flight {
 
 class BatteryManager;
 class DroneManager;
 class PlayParticlesOnFail;
-
-// The race time as the timer shows it: whole minutes (any number of them) and whole seconds, each
-// at least two digits: 65.4 → "01:05", 6000 → "100:00". Negative or non-finite times show 00:00.
-struct RaceTimeText {
-    char text[24] = {};
-    std::size_t size = 0;
-    std::string_view View() const { return {text, size}; }
-};
-RaceTimeText FormatRaceTime(float seconds);
-
-// The needles' target rotations: about the world z axis by −3.857 degrees per unit flown in a
-// quarter second, and by −0.16 degrees per unit of height (dials of 280 units a turn).
-engine::Quat SpeedGaugeRotation(float distance);
-engine::Quat AltitudeGaugeRotation(float height);
 
 class PlayerManager final : public engine::Component,
                             public CrashReceiver,
@@ -93,31 +83,17 @@ public:
     void PhysicsStep() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
-    // --- Flight (the flight model's commands) ---------------------------------------------------
+    // --- Flight ---------------------------------------------------------------------------------
     // Forward, back, left, right, climb, descend, yaw left, yaw right: 0 or more is on with that
-    // strength, a negative value off. The controls call it every frame.
+    // strength, a negative value off. The controls send all eight every frame as one value.
+    void PlayerMove(const FlightCommands& commands) { model.PlayerMove(commands); }
     void PlayerMove(float jautrumasIPrieki, float jautrumasAtgal, float jautrumasIKaire,
                     float jautrumasIDesne, float jautrumasKilimo, float jautrumasLeidimosi,
                     float jautrumasSukKaire, float jautrumasSukDesne);
-    void PlayerMove(const FlightCommands& commands);
-    void PlayerMoveForward(float jautrumoKoeficientJudPrInput);
-    void PlayerMoveBackward(float jautrumoKoeficientJudPrInput);
-    void PlayerMoveLeft(float jautrumoKoeficientJudSonInput);
-    void PlayerMoveRight(float jautrumoKoeficientJudSonInput);
-    void PlayerTakeOff(float jautrumoKoeficientKilInput);
-    void PlayerLand(float jautrumoKoeficientKilInput);
-    void PlayerRotateLeft(float jautrumoKoeficientSukInput);
-    void PlayerRotateRight(float jautrumoKoeficientSukInput);
-    void PlayerNotMoveForward();
-    void PlayerNotMoveBackward();
-    void PlayerNotMoveLeft();
-    void PlayerNotMoveRight();
-    void PlayerNotTakeOff();
-    void PlayerNotLand();
-    void PlayerNotRotateLeft();
-    void PlayerNotRotateRight();
-    float GetRotorPitch() const;
-    static float GetActualAngle(float actualRotation);
+    float GetRotorPitch() const { return model.GetRotorPitch(); }
+    static float GetActualAngle(float actualRotation) {
+        return FlightModel::GetActualAngle(actualRotation);
+    }
     // The body's drag and angular drag and the four sensitivities from the store (set-up, and
     // the flight-properties panel when it closes).
     void SetDroneProperties();
@@ -133,12 +109,11 @@ public:
     // Back to flying at the set-up position: gold shown as stored, flight restored, timer text
     // 00:00, gates from 1 again in a race, crash effects off. The camera and panels stay.
     void RestartGame();
-    void StartTimer() override;  // the race time runs from 0 (gate 1)
-    // Once started and while running: the time stops, keeping what it had. Stopping a stopped
-    // timer adds nothing (a pause over a pause must not count the paused time twice).
+    // The race timer's operations (SessionTimer) at the platform's time now.
+    void StartTimer() override;
     void StopTimer();
-    void ResumeTimer();  // once started and while stopped: the time runs on
-    float GetTime() const override { return timerTimeActual; }  // before the last (re)start
+    void ResumeTimer();
+    float GetTime() const override { return timer.Time(); }
     // A gate passed: its gold to the session and the shown total, the next gate, the gate's
     // number in the middle of the screen, a shake. Nothing is stored.
     void AddGold(int gold) override;
@@ -170,121 +145,61 @@ public:
     // Finished (the completion screen) or crashed (the fail view), until a restart.
     bool SessionEnded() const { return endView_ != 0; }
 
-    // --- Track (the gates and displays of the session's track) ---------------------------------
-    int GetCurrentTrasa() const override { return currentTrasa; }
-    int GetCurrentCheckPoint() const override { return currentCheckpoint; }
+    // --- Race (what a gate asks of the session) -------------------------------------------------
+    int GetCurrentTrasa() const override { return track.currentTrasa; }
+    int GetCurrentCheckPoint() const override { return track.currentCheckpoint; }
     int GetCheckpointMax() const override { return kLastGate; }
-    int GetMaxTrasu() const override { return maxTrasu; }
-    // Race set-up of the gates and courses: only this track's, gate 1 as the scene has it.
-    void DeaktyvuotiVisasTrasasIsskyrusCurrent();
-    void DeaktyvuotiVisusCheckpoint();  // free flight: no gate anywhere
-    void AktyvuotiCheckpoint(int checkpointNr) override;
-    void DeaktyvuotiCheckpoint(int checkpointNr) override;
-    engine::Vec3 GetCheckpointPos(int checkpointNr) const;
-    // The progress display ("passed/20" and the bar), and the path arrow at the next gate.
-    void SetCheckpointStats();
-    void ShowCheckpointStats(bool show);
-    void RotateTowards(const engine::Vec3& targetPos);  // the drone turns level towards it
-    void DeaktyvuotiVisasTrasas();
-    void DeaktyvuotiVisusNusileidimusIsskyrusCurrent();
-    void DeaktyvuotiVisusNusileidimus();
+    int GetMaxTrasu() const override { return track.maxTrasu; }
+    void AktyvuotiCheckpoint(int checkpointNr) override { track.AktyvuotiCheckpoint(checkpointNr); }
+    void DeaktyvuotiCheckpoint(int checkpointNr) override {
+        track.DeaktyvuotiCheckpoint(checkpointNr);
+    }
     // "1st", "2nd" or "3rd" in the place text, from the rivals' progress.
     void SetPlayerPlace() override;
+    void RotateTowards(const engine::Vec3& targetPos);  // the drone turns level towards it
 
     // --- Cameras --------------------------------------------------------------------------------
     // A flight camera takes the stored effects and the detail level's draw distance.
     void SetActiveCamera(int cam) override;
     int GetCameraActive() const override { return cameras.GetCameraActive(); }
     void ActivateShake();
-
-    // --- Quality (the graphics quality's levels, detail, effects and calibration) ---------------
-    void SetQsFastest() { quality.SetQsFastest(); }
-    void SetQsFast() { quality.SetQsFast(); }
-    void SetQsSimple() { quality.SetQsSimple(); }
-    void SetQsGood() { quality.SetQsGood(); }
-    void SetQsBeautiful() { quality.SetQsBeautiful(); }
-    void SetQsFantastic() { quality.SetQsFantastic(); }
-    void SetQsCustom() { quality.SetQsCustom(); }
-    void SetQsDetailVeryLow() { quality.SetQsDetailVeryLow(); }
-    void SetQsDetailLow() { quality.SetQsDetailLow(); }
-    void SetQsDetailMedium() { quality.SetQsDetailMedium(); }
-    void SetQsDetailHigh() { quality.SetQsDetailHigh(); }
-    void ReplaceEgles() { quality.ReplaceEgles(); }
-    void EnableAmbientOcclusion(bool enable, std::string_view cam) {
-        quality.EnableAmbientOcclusion(enable, cam);
-    }
-    void EnableBloom(bool enable, std::string_view cam) { quality.EnableBloom(enable, cam); }
-    void EnableDepthOfField(bool enable, std::string_view cam) {
-        quality.EnableDepthOfField(enable, cam);
-    }
-    void EnableMotionBlur(bool enable, std::string_view cam) {
-        quality.EnableMotionBlur(enable, cam);
-    }
-    void EnableGrain(bool enable, std::string_view cam) { quality.EnableGrain(enable, cam); }
-    void ActivateFpsCalculation() { quality.ActivateFpsCalculation(); }
-    void DeactivateFpsCalculation() { quality.DeactivateFpsCalculation(); }
-    int CalculateFps() const { return quality.CalculateFps(); }
-    void SetQsAfterCalculation() { quality.SetQsAfterCalculation(); }
-    void SetQuality() { quality.SetQuality(); }
     quality::GraphicsQuality& Quality() override { return quality; }
 
     // --- Parts ----------------------------------------------------------------------------------
-    FlightModel model;        // the flight model; its flags are the session's control switches
-    SessionCameras cameras;   // the cameras, panels and on-board camera motion
-    racing::RaceTrack track;  // the gates, courses, progress display and arrow
-    quality::GraphicsQuality quality;  // levels, detail, effects and the first-run calibration
+    FlightModel model;  // its flags droneControlActive and stabilizavimasActive are the session's
+    SessionCameras cameras;
+    SessionTrack track;
+    quality::GraphicsQuality quality;
+    SessionTimer timer;
+    SessionDisplay display;
+    SessionGauges gauges;
 
     // --- Handed over by the drone assembler before set-up ---------------------------------------
+    // (and the cameras' views, cameras.views, and the place text, display.playerPositionText)
     engine::Ref<engine::AudioSource> rotorsAudio;  // the rotor hum ("DroneRotors")
-    engine::Ref<engine::Text> playerPositionText;  // the race place ("TextPlayerPlace")
 
     // --- Session fields -------------------------------------------------------------------------
     int typeLvl = 0;                   // the game mode of the session: 0 race, 1 free flight
     bool countTo3 = false;             // the start countdown runs
     int countNo = 5;                   // counts down; shown from 4
-    bool timerStarted = false;         // the race time runs now
-    bool timerActive = false;          // the race timer was started in this session
-    float timerInitTime = 0.0f;        // when the timer last started or resumed
-    float timerTimeActual = 0.0f;      // race time before timerInitTime
     int goldSession = 0;               // gold earned in this session
     int goldAll = 0;                   // the player's gold as shown: stored total + session gold
     engine::Vec3 initPlayerPos{0.0f};  // the drone's position at set-up
     bool audioFailPlayed = false;      // the game-over sound has played in this session
     std::string crashText;             // the crash message after a contact crash (empty)
 
-    // --- Gauges ---------------------------------------------------------------------------------
-    engine::Quat speedGauge{1.0f, 0.0f, 0.0f, 0.0f};     // target of "SpeedArrowCurrent"
-    engine::Quat altitudeGauge{1.0f, 0.0f, 0.0f, 0.0f};  // target of "AltitudeArrowCurrent"
-    engine::Vec3 previousFramePosition{0.0f};            // position at the last gauge sample
-    float timeForSpeed = 0.0f;                           // time of the last gauge sample
-
-    // --- Track state (the racing subsystem's; kept here for the session) -----------------------
-    int currentTrasa = 0;       // the session's track, velkor_currentLvlType0_MapA
-    int currentCheckpoint = 1;  // the next gate to pass, 1 … 21
-    int maxCheckpoint = 0;      // 20 once a race is set up
-    int maxTrasu = kLastTrack;  // the last track
-
-    static constexpr float kStartBehindGate = 17.0f;     // the race start, behind gate 1
-    static constexpr float kCrashSpeed = 20.0f;          // on any axis, faster crashes
-    static constexpr float kGaugeSampleSeconds = 0.25f;  // between gauge samples
-    static constexpr float kSpeedNeedleRate = 5.0f;      // slerp factor per second
-    static constexpr float kAltitudeNeedleRate = 2.0f;
+    static constexpr float kStartBehindGate = 17.0f;  // the race start, behind gate 1
+    static constexpr float kCrashSpeed = 20.0f;       // on any axis, faster crashes
 
 private:
     float Now() const;
     engine::SettingsStore& Store() const;
     void FindSceneParts();
     void SetUpTrack();
-    void ShowGold();
-    void ShowLoadingCover(bool show);
-    void ShowRaceTime();
-    void UpdateGauges(float frameTime);
-    static void ShowReading(engine::Text* text, float value, std::string_view unit);
+    void PlaceAtStart();
     void CountDown();
-    void ShowRewardText(std::string_view text);
     void SetDroneHidden(bool hidden);
     void StopRotorSound();
-    void PlaceAtStart();
     template <class Step>
     void ForEachRival(Step step);
 
@@ -292,18 +207,11 @@ private:
     int endView_ = 0;      // the success or fail view once the session has ended, else 0
     engine::Freeze freezeBeforePause_ = engine::Freeze::None;  // the body's, under the pause view
     engine::Ref<engine::RigidBody> body_;
-    engine::Ref<engine::Text> rewardText_;          // of the object tagged "RewardText"
-    InterfaceRef<RewardAnimation> rewardTextAnim_;  // … its animation
-    engine::Ref<engine::Text> timeText_;            // of the object tagged "Timer"
-    engine::Ref<DroneManager> dmanager_;            // on "GameManager": the game-over sound
-    engine::Ref<BatteryManager> battery_;           // on "GameManager"
-    engine::Ref<PlayParticlesOnFail> particles_;    // on "GameManager"
-    InterfaceRef<ControlsSwitch> controls_;         // on "GameManager"
-    engine::ObjectRef speedGaugeTransform_;         // "SpeedArrowCurrent"
-    engine::ObjectRef altitudeGaugeTransform_;      // "AltitudeArrowCurrent"
-    engine::Ref<engine::Text> speedReading_;        // "SpeedValueText", m/s
-    engine::Ref<engine::Text> altitudeReading_;     // "AltitudeValueText", m
-    std::vector<engine::GameObject*> rivals_;       // reused by ForEachRival
+    engine::Ref<DroneManager> dmanager_;          // on "GameManager": the game-over sound
+    engine::Ref<BatteryManager> battery_;         // on "GameManager"
+    engine::Ref<PlayParticlesOnFail> particles_;  // on "GameManager"
+    InterfaceRef<ControlsSwitch> controls_;       // on "GameManager"
+    std::vector<engine::GameObject*> rivals_;     // reused by ForEachRival
 };
 
 }  // namespace velkor::flight

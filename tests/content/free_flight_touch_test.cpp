@@ -48,7 +48,7 @@ protected:
         battery = map.scene.Find("GameManager")->GetComponent<velkor::flight::BatteryManager>();
         indicator = map.scene.FindWithTag("BatteryStatus")->GetComponent<engine::Image>();
         ASSERT_TRUE(session && controls && battery && indicator);
-        ASSERT_TRUE(controls->geometry.HasArea());
+        ASSERT_TRUE(controls->sticks.geometry.HasArea());
     }
 
     // A finger on a stick, `reach` of the way from its centre to the edge of the triangle.
@@ -59,7 +59,7 @@ protected:
     };
 
     engine::Vec2 At(const Finger& finger) const {
-        const auto& g = controls->geometry;
+        const auto& g = controls->sticks.geometry;
         const bool left = velkor::controls::IsLeftStick(finger.triangle);
         const engine::Vec2 centre = left ? g.centreLeft : g.centreRight;
         const float dx = finger.reach * g.controllerWidth / 2;

@@ -361,7 +361,7 @@ TEST(OptionsPanelRace, OpeningHoldsTheRaceAndClosingLetsItGoOn) {
         for (const char* button : {"MenuArrowDownButton", "ButtonProperties"})
             map.scene.Find(button)->GetComponent<engine::Button>()->Press();
         EXPECT_FALSE(sticks->controlsActive) << MapName(index);
-        EXPECT_FALSE(session->timerStarted) << MapName(index);
+        EXPECT_FALSE(session->timer.timerStarted) << MapName(index);
         const auto* timer = map.scene.FindWithTag("Timer")->GetComponent<engine::Text>();
         const std::string time = timer->GetText();
         std::vector<engine::Vec3> at;

@@ -139,7 +139,7 @@ public:
     // A point of the controls' square at raw strength r in the triangle's direction.
     Vec2 At(velkor::controls::StickTriangle t, float r) const {
         using T = velkor::controls::StickTriangle;
-        const auto& g = controls->geometry;
+        const auto& g = controls->sticks.geometry;
         const Vec2 centre = velkor::controls::IsLeftStick(t) ? g.centreLeft : g.centreRight;
         const float dx = r * g.controllerWidth / 2, dy = r * g.controllerHeight / 2;
         switch (t) {

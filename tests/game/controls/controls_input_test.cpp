@@ -27,20 +27,22 @@ protected:
         Frame();
     }
     void ExpectSent(const FlightCommands& expected, const char* what = "") {
-        const FlightCommands sent = controls->Commands();
-        for (std::size_t i = 0; i < expected.size(); ++i)
-            EXPECT_NEAR(sent[i], expected[i], 1e-5f) << what << ", command " << i;
+        const FlightCommands& sent = controls->commands;
         // What the drone's flight model took: each command on exactly when sent as on.
         const auto& m = player->model;
         const std::array<bool, 8> on{
             m.applyForwardForce, m.applyBackwardForce,  m.applyLeftForce,    m.applyRightForce,
             m.applyKilimoForce,  m.applyLeidimosiForce, m.applyRotationLeft, m.applyRotationRight};
-        for (std::size_t i = 0; i < expected.size(); ++i)
-            EXPECT_EQ(on[i], expected[i] >= 0.0f) << what << ", the model's command " << i;
+        for (int i = 0; i < velkor::kFlightCommandCount; ++i) {
+            const auto c = static_cast<velkor::FlightCommand>(i);
+            EXPECT_NEAR(sent[c], expected[c], 1e-5f) << what << ", command " << i;
+            EXPECT_EQ(on[static_cast<std::size_t>(i)], expected[c] >= 0.0f)
+                << what << ", the model's command " << i;
+        }
     }
     void ExpectKnobsAtRest() {
-        ExpectVecNear(PositionOf(*knobL), controls->joystickPosLeft, 1e-3f, "left knob");
-        ExpectVecNear(PositionOf(*knobR), controls->joystickPosRight, 1e-3f, "right knob");
+        ExpectVecNear(PositionOf(*knobL), controls->sticks.joystickPosLeft, 1e-3f, "left knob");
+        ExpectVecNear(PositionOf(*knobR), controls->sticks.joystickPosRight, 1e-3f, "right knob");
     }
 };
 
@@ -64,14 +66,14 @@ TEST_F(ControlsInput, AFingerOnAStickDrivesItsCommandAndCarriesTheKnob) {
     Frame();
     ExpectSent({o, o, o, 1, o, o, 0.4f, o}, "right and yaw left");
     ExpectVecNear(PositionOf(*knobR), Vec3{1280 - 50, 370, 0}, 1e-3f, "clamped knob");
-    EXPECT_FLOAT_EQ(controls->controlPosXRight, 1230);
+    EXPECT_FLOAT_EQ(controls->sticks.controlPosXRight, 1230);
 
     // The finger lifted from the left stick: its knob rests, the other stays with its finger.
     input.TouchUp(2, At(T::LeftRot, 0.6f));
     input.BeginFrame();
     Frame();
     ExpectSent({o, o, o, 1, o, o, o, o});
-    ExpectVecNear(PositionOf(*knobL), controls->joystickPosLeft, 1e-3f, "left knob at rest");
+    ExpectVecNear(PositionOf(*knobL), controls->sticks.joystickPosLeft, 1e-3f, "left knob at rest");
 
     input.TouchUp(1, Vec2{0});
     input.BeginFrame();
@@ -161,7 +163,7 @@ TEST_F(ControlsInput, APressThatStartsOnAButtonStaysTheButtons) {
     ExpectSent({0.5f, o, o, o, o, o, o, o}, "started on the stick");
     input.TouchMove(2, onButton);
     Frame();
-    EXPECT_NEAR(controls->jautrumasIPrieki, 0.86f, 1e-4f);
+    EXPECT_NEAR(controls->commands.jautrumasIPrieki, 0.86f, 1e-4f);
 
     // Without the interface every finger is the sticks'.
     input.ReleaseAll();
@@ -169,7 +171,7 @@ TEST_F(ControlsInput, APressThatStartsOnAButtonStaysTheButtons) {
     controls->SetInterface(nullptr);
     input.TouchDown(3, onButton);
     Frame();
-    EXPECT_NEAR(controls->jautrumasIPrieki, 0.86f, 1e-4f);
+    EXPECT_NEAR(controls->commands.jautrumasIPrieki, 0.86f, 1e-4f);
 }
 
 TEST_F(ControlsInput, ControllerAxesThroughTheirStoredNames) {
@@ -201,7 +203,7 @@ TEST_F(ControlsInput, ControllerAxesThroughTheirStoredNames) {
     // Touches mean nothing to the controller type.
     input.TouchDown(1, At(T::Down, 1.0f));
     Frame();
-    EXPECT_EQ(controls->jautrumasAtgal, o);
+    EXPECT_EQ(controls->commands.jautrumasAtgal, o);
 }
 
 TEST_F(ControlsInput, KeysInBothModes) {
@@ -375,7 +377,7 @@ TEST(ControlsWithoutDrone, NothingHappensWithoutTheFlownDrone) {
     stage.input.TouchDown(1, stage.At(T::Up, 0.9f));
     stage.input.SetKey(engine::Key::Escape, true);
     stage.Frame();
-    EXPECT_EQ(stage.controls->jautrumasIPrieki, o);
+    EXPECT_EQ(stage.controls->commands.jautrumasIPrieki, o);
     EXPECT_EQ(stage.body->freeze, engine::Freeze::None);
     velkor_test::ExpectVecNear(Stage::PositionOf(*stage.knobR), rest);
 }

@@ -27,16 +27,18 @@ void ExpectLaidOut(Stage& stage, bool bottom) {
     const auto& c = *stage.controls;
     const float y = bottom ? 200.0f * s : h / 2;
     const float f = bottom ? 50.0f * s : h / 2 - 150.0f * s;  // the frame's bottom edge
-    EXPECT_FLOAT_EQ(c.currentScreenWidth, w);
-    EXPECT_FLOAT_EQ(c.currentScreenHeight, h);
-    EXPECT_FLOAT_EQ(c.controlSpriteWidth, 300.0f);
-    EXPECT_FLOAT_EQ(c.controllerWidth, 300.0f * s);
-    EXPECT_FLOAT_EQ(c.controllerHeight, 300.0f * s);
-    EXPECT_NEAR(c.heightOffset, f, 1e-3f);
-    EXPECT_NEAR(c.geometry.heightOffset, f, 1e-3f);
-    EXPECT_FLOAT_EQ(c.geometry.arrowLeftWidthMin_Right, w - 300.0f * s);
-    ExpectVecNear(Vec3{c.geometry.centreLeft, 0}, Vec3{150 * s, f + 150 * s, 0}, 1e-3f, "CL");
-    ExpectVecNear(Vec3{c.geometry.centreRight, 0}, Vec3{w - 150 * s, f + 150 * s, 0}, 1e-3f, "CR");
+    EXPECT_FLOAT_EQ(c.sticks.currentScreenWidth, w);
+    EXPECT_FLOAT_EQ(c.sticks.currentScreenHeight, h);
+    EXPECT_FLOAT_EQ(c.sticks.controlSpriteWidth, 300.0f);
+    EXPECT_FLOAT_EQ(c.sticks.controllerWidth, 300.0f * s);
+    EXPECT_FLOAT_EQ(c.sticks.controllerHeight, 300.0f * s);
+    EXPECT_NEAR(c.sticks.heightOffset, f, 1e-3f);
+    EXPECT_NEAR(c.sticks.geometry.heightOffset, f, 1e-3f);
+    EXPECT_FLOAT_EQ(c.sticks.geometry.arrowLeftWidthMin_Right, w - 300.0f * s);
+    ExpectVecNear(Vec3{c.sticks.geometry.centreLeft, 0}, Vec3{150 * s, f + 150 * s, 0}, 1e-3f,
+                  "CL");
+    ExpectVecNear(Vec3{c.sticks.geometry.centreRight, 0}, Vec3{w - 150 * s, f + 150 * s, 0}, 1e-3f,
+                  "CR");
     const float anchorY = bottom ? 0.0f : 0.5f;
     for (const char* name : kLeftObjects) {
         engine::RectTransform& r = stage.Rect(name);
@@ -51,8 +53,8 @@ void ExpectLaidOut(Stage& stage, bool bottom) {
         EXPECT_EQ(r.AnchorMin(), (Vec2{1, anchorY})) << name;
     }
     // The knobs rest on their holders.
-    ExpectVecNear(c.joystickPosLeft, Vec3{150 * s, y, 0}, 1e-3f, "left rest");
-    ExpectVecNear(c.joystickPosRight, Vec3{w - 150 * s, y, 0}, 1e-3f, "right rest");
+    ExpectVecNear(c.sticks.joystickPosLeft, Vec3{150 * s, y, 0}, 1e-3f, "left rest");
+    ExpectVecNear(c.sticks.joystickPosRight, Vec3{w - 150 * s, y, 0}, 1e-3f, "right rest");
 }
 
 struct Screen {
@@ -73,8 +75,10 @@ TEST(ControlsLayout, BothLayoutsAtSeveralScreens) {
             stage.Frame();
             ExpectLaidOut(stage, bottom);
             // The knobs rest on their holders with nothing touched.
-            ExpectVecNear(Stage::PositionOf(*stage.knobL), stage.controls->joystickPosLeft, 1e-3f);
-            ExpectVecNear(Stage::PositionOf(*stage.knobR), stage.controls->joystickPosRight, 1e-3f);
+            ExpectVecNear(Stage::PositionOf(*stage.knobL), stage.controls->sticks.joystickPosLeft,
+                          1e-3f);
+            ExpectVecNear(Stage::PositionOf(*stage.knobR), stage.controls->sticks.joystickPosRight,
+                          1e-3f);
         }
     }
 }
@@ -93,12 +97,12 @@ TEST_F(ControlsTest, SwitchingLayoutsMovesTheSticksAndTheirTrianglesAtOnce) {
     EXPECT_LT(finger.y, 1080 / 2 - 225.0f);  // below the middle layout's square
     input.TouchDown(1, finger);
     Frame();
-    EXPECT_FLOAT_EQ(controls->jautrumasAtgal, 0.7f);
+    EXPECT_FLOAT_EQ(controls->commands.jautrumasAtgal, 0.7f);
 
     controls->SetControllersBottom(false);
     ExpectLaidOut(*this, false);
     Frame();
-    EXPECT_EQ(controls->jautrumasAtgal, velkor::kCommandOff);
+    EXPECT_EQ(controls->commands.jautrumasAtgal, velkor::kCommandOff);
 }
 
 TEST_F(ControlsTest, AChangedScreenIsLaidOutAgainOnTheNextFrame) {
@@ -188,7 +192,7 @@ TEST_F(ControlsTest, TheSticksOwnPicturesDoNotTakeTouches) {
     for (const char* name : {"ControlBorderLeft", "ControlBorderRight", "ImageCtrL", "ImageCtrR",
                              "ImageCtrLArcade", "ImageCtrRArcade"})
         EXPECT_FALSE(scene.Find(name)->GetComponent<engine::Image>()->RaycastTarget()) << name;
-    EXPECT_EQ(ui.Raycast(controls->geometry.centreRight), nullptr);
+    EXPECT_EQ(ui.Raycast(controls->sticks.geometry.centreRight), nullptr);
 }
 
 TEST_F(ControlsTest, AxisNamesComeFromTheStoreOnlyWhenPresent) {

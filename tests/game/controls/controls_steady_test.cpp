@@ -36,7 +36,7 @@ TEST_F(ControlsTest, ASteadyFrameAllocatesNothing) {
             input.BeginFrame();
         }
     }
-    EXPECT_GE(controls->jautrumasIPrieki, 0.0f);  // the last frame (keys) still flew
+    EXPECT_GE(controls->commands.jautrumasIPrieki, 0.0f);  // the last frame (keys) still flew
 }
 
 }  // namespace

@@ -170,8 +170,8 @@ TEST_F(TouchReading, AWeakForwardStillBlocksBackOnAnotherFinger) {
     EXPECT_TRUE(flags.IsFlagged(FC::Forward));
     EXPECT_TRUE(flags.IsFlagged(FC::Back));  // flagged; the response mapping drops it
     const auto out = velkor::controls::MapResponse(flags, true);
-    EXPECT_EQ(out[0], velkor::kCommandOff);
-    EXPECT_EQ(out[1], velkor::kCommandOff);
+    EXPECT_EQ(out.jautrumasIPrieki, velkor::kCommandOff);
+    EXPECT_EQ(out.jautrumasAtgal, velkor::kCommandOff);
     EXPECT_EQ(*knobs.right, (Vec2{1130, 225}));  // the later finger placed the knob last
 }
 

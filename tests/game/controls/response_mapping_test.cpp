@@ -77,8 +77,9 @@ TEST(ResponseMapping, ForwardAndLeftWinTheirPairsEvenInTheDeadZone) {
     };
     for (const Case& c : cases) {
         const FlightCommands out = MapResponse(c.input, true);
-        for (std::size_t i = 0; i < 8; ++i)
-            EXPECT_NEAR(out[i], c.expected[i], 1e-6f) << c.what << ", command " << i;
+        for (int i = 0; i < velkor::kFlightCommandCount; ++i)
+            EXPECT_NEAR(out[static_cast<FC>(i)], c.expected[static_cast<FC>(i)], 1e-6f)
+                << c.what << ", command " << i;
     }
 }
 
@@ -89,8 +90,9 @@ TEST(ResponseMapping, InactiveControlsSendEveryCommandOff) {
                                          {FC::Descend, 1},
                                          {FC::YawLeft, 1},
                                          {FC::YawRight, 1}});
-    for (const float v : MapResponse(all, false))
-        EXPECT_EQ(v, kCommandOff);
+    const FlightCommands off = MapResponse(all, false);
+    for (int i = 0; i < velkor::kFlightCommandCount; ++i)
+        EXPECT_EQ(off[static_cast<FC>(i)], kCommandOff) << "command " << i;
 }
 
 TEST(FlaggedCommands, OnlyTheFirstFlagOfACommandCounts) {

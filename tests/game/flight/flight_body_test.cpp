@@ -34,12 +34,10 @@ public:
         velkor::flight::LimitFlightForce(model, *body);
     }
     void PhysicsStep() override { velkor::flight::FlyPhysicsStep(model, *body, Platform()); }
-    void Command(velkor::FlightCommand which, float value) {
-        commands[static_cast<std::size_t>(velkor::IndexOf(which))] = value;
-    }
+    void Command(velkor::FlightCommand which, float value) { commands[which] = value; }
 
     FlightModel model;
-    velkor::FlightCommands commands{kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff};
+    velkor::FlightCommands commands;  // every command off
     engine::RigidBody* body = nullptr;
     engine::AudioSource* rotors = nullptr;
 };

@@ -114,7 +114,7 @@ protected:
 TEST_F(RaceSession, TheSetUpKeepsTheTrackAndPlacesTheDroneAndRivalsBehindGateOne) {
     stage.Frame();
     velkor::flight::PlayerManager& session = stage.Session();
-    EXPECT_EQ(session.maxCheckpoint, 20);
+    EXPECT_EQ(session.track.maxCheckpoint, 20);
     EXPECT_EQ(Gate(1, 1), nullptr);  // the other track is gone
     for (int c = 1; c <= 20; ++c) {
         EXPECT_EQ(Shown(c), c == 1) << c;
@@ -197,15 +197,15 @@ TEST_F(RaceSession, TheGatesCountInOrderPayAndFinishTheRace) {
     velkor::flight::PlayerManager& session = stage.Session();
 
     FlyInto(5);  // out of order: nothing
-    EXPECT_EQ(session.currentCheckpoint, 1);
+    EXPECT_EQ(session.track.currentCheckpoint, 1);
     EXPECT_EQ(session.goldSession, 0);
 
     // A rival that already passed gate 1 puts the player second.
     Rival(stage.parts.assembler->enemy1)->currentCheckpoint = 1;
     FlyInto(1);
-    EXPECT_EQ(session.currentCheckpoint, 2);
+    EXPECT_EQ(session.track.currentCheckpoint, 2);
     EXPECT_EQ(session.goldSession, 5);
-    EXPECT_TRUE(session.timerActive);
+    EXPECT_TRUE(session.timer.timerActive);
     EXPECT_EQ(progress->GetText(), "1/20");
     EXPECT_FLOAT_EQ(fill->FillAmount(), 0.1f);
     EXPECT_EQ(stage.parts.place->GetText(), "2nd");
@@ -224,7 +224,7 @@ TEST_F(RaceSession, TheGatesCountInOrderPayAndFinishTheRace) {
     Rival(stage.parts.assembler->enemy2)->completed = true;
     stage.RunFor(2.0f);  // two seconds more on the race clock
     FlyInto(20);
-    EXPECT_EQ(session.currentCheckpoint, 21);
+    EXPECT_EQ(session.track.currentCheckpoint, 21);
     EXPECT_EQ(progress->GetText(), "20/20");
     EXPECT_FALSE(Shown(20));
     EXPECT_EQ(stage.Body().freeze, engine::Freeze::All);
@@ -251,9 +251,9 @@ TEST_F(RaceSession, ARestartedRaceIsPlayableFromGateOneAgain) {
     velkor::flight::PlayerManager& session = stage.Session();
     for (int c = 1; c <= 6; ++c)
         FlyInto(c);
-    ASSERT_EQ(session.currentCheckpoint, 7);
+    ASSERT_EQ(session.track.currentCheckpoint, 7);
     session.RestartGame();
-    EXPECT_EQ(session.currentCheckpoint, 1);
+    EXPECT_EQ(session.track.currentCheckpoint, 1);
     EXPECT_EQ(progress->GetText(), "0/20");
     for (int c = 1; c <= 20; ++c) {
         EXPECT_EQ(Shown(c), c == 1) << c;
@@ -261,7 +261,7 @@ TEST_F(RaceSession, ARestartedRaceIsPlayableFromGateOneAgain) {
     }
     const int gold = session.goldSession;
     FlyInto(1);
-    EXPECT_EQ(session.currentCheckpoint, 2);
+    EXPECT_EQ(session.track.currentCheckpoint, 2);
     EXPECT_EQ(session.goldSession, gold + 5);
     EXPECT_TRUE(Shown(2));
 }
@@ -301,7 +301,7 @@ TEST_F(FreeFlightGates, NoGateIsActiveAndTheRaceDisplaysAreHidden) {
     stage.Body().SetPosition(GateAt(3, 1));
     stage.Frames(2);
     EXPECT_EQ(stage.Session().goldSession, gold);
-    EXPECT_EQ(stage.Session().currentCheckpoint, 1);
+    EXPECT_EQ(stage.Session().track.currentCheckpoint, 1);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST(SessionSetUp, TheAssemblerHandsTheSessionItsCamerasPanelsSoundsAndPlaceText
               p.mainCamera->GetComponent<engine::PostProcessVolume>());
     EXPECT_EQ(views.volumeCam2.Get(), p.onBoard->GetComponent<engine::PostProcessVolume>());
     EXPECT_EQ(stage.Session().rotorsAudio.Get(), p.rotors);
-    EXPECT_EQ(stage.Session().playerPositionText.Get(), p.place);
+    EXPECT_EQ(stage.Session().display.playerPositionText.Get(), p.place);
     EXPECT_EQ(p.mainCamera->GetComponent<velkor::flight::CameraFollow>()->dronePos.Get(),
               &stage.Body());
 }
@@ -98,7 +98,7 @@ TEST(SessionSetUp, ARaceCountsDown4321GoThenReleasesTheDroneAndStartsTheBattery)
     stage.Frame();
     PlayerManager& session = stage.Session();
     EXPECT_TRUE(session.countTo3);
-    EXPECT_EQ(session.currentCheckpoint, 1);
+    EXPECT_EQ(session.track.currentCheckpoint, 1);
     EXPECT_EQ(stage.Body().freeze, engine::Freeze::All);
     EXPECT_FALSE(stage.parts.controls->enabled);
     const Vec3 held = stage.Body().Position();
@@ -124,7 +124,7 @@ TEST(SessionSetUp, ARaceCountsDown4321GoThenReleasesTheDroneAndStartsTheBattery)
     EXPECT_TRUE(stage.parts.controls->enabled);
     EXPECT_TRUE(stage.parts.battery->batteryCounterEnabled);
     EXPECT_EQ(stage.parts.timer->GetText(), "--:--");  // the race time waits for gate 1
-    EXPECT_FALSE(session.timerActive);
+    EXPECT_FALSE(session.timer.timerActive);
 }
 
 // Before the calibration a race flies at once, with no countdown, behind the loading cover that
@@ -336,7 +336,7 @@ TEST(SessionFailCounter, CountsFailuresOnOneTrackAndSavesAFreshCountOnAnother) {
         EXPECT_EQ(stage.store->GetInt(keys::kFailLvlTimes), 2);
         EXPECT_EQ(ReadFails(file).times, 0);  // counted, not saved
 
-        session.currentTrasa = 4;  // then a failure on track 4
+        session.track.currentTrasa = 4;  // then a failure on track 4
         session.DroneCrash(0, "Water");
         const StoredFails fresh = ReadFails(file);
         EXPECT_EQ(fresh.type, 0);
@@ -364,8 +364,8 @@ TEST(SessionTimer, PausingBeforeGateOneLeavesItAloneAndPausedTimeAddsNothing) {
     session.PauseGame();
     stage.RunFor(2.0f);
     session.ResumeGame();
-    EXPECT_FALSE(session.timerActive);
-    EXPECT_FALSE(session.timerStarted);
+    EXPECT_FALSE(session.timer.timerActive);
+    EXPECT_FALSE(session.timer.timerStarted);
     EXPECT_EQ(session.GetTime(), 0.0f);
     EXPECT_EQ(stage.parts.timer->GetText(), "--:--");
 
@@ -373,7 +373,7 @@ TEST(SessionTimer, PausingBeforeGateOneLeavesItAloneAndPausedTimeAddsNothing) {
     stage.RunFor(10.0f);
     EXPECT_EQ(stage.parts.timer->GetText(), "00:10");
     session.PauseGame();
-    EXPECT_FALSE(session.timerStarted);
+    EXPECT_FALSE(session.timer.timerStarted);
     EXPECT_NEAR(session.GetTime(), 10.0f, 1e-3f);
     stage.RunFor(30.0f);
     EXPECT_EQ(stage.parts.timer->GetText(), "00:10");
@@ -418,11 +418,11 @@ TEST(SessionGold, AGateShowsItsNumberAndAddsGoldThatIsNotStored) {
     stage.RunFor(6.0f);  // the countdown is over
     PlayerManager& session = stage.Session();
     session.SetActiveCamera(6);
-    session.currentCheckpoint = 7;  // gates 1 … 6 passed
+    session.track.currentCheckpoint = 7;  // gates 1 … 6 passed
     session.AddGold(5);
     EXPECT_EQ(stage.parts.message->shown.back(), "7");
     EXPECT_TRUE(stage.parts.message->active);
-    EXPECT_EQ(session.currentCheckpoint, 8);
+    EXPECT_EQ(session.track.currentCheckpoint, 8);
     EXPECT_EQ(session.GetGoldSession(), 5);
     EXPECT_EQ(session.goldAll, 1005);
     EXPECT_EQ(stage.store->GetInt(keys::kGoldAll), 1000);
@@ -507,7 +507,7 @@ TEST(SessionPause, LeavingThePauseOfAnEndedSessionGoesBackToItsEndAndResumesNoth
         EXPECT_EQ(stage.Body().freeze, ended) << c.what;
         EXPECT_FALSE(stage.parts.controls->enabled) << c.what;
         EXPECT_FALSE(stage.parts.battery->batteryCounterEnabled) << c.what;
-        EXPECT_FALSE(session.timerStarted) << c.what;
+        EXPECT_FALSE(session.timer.timerStarted) << c.what;
         EXPECT_NEAR(session.GetTime(), 2.0f, 1e-3f) << c.what;
         EXPECT_EQ(c.endView == 2, stage.parts.success->Enabled()) << c.what;
         EXPECT_EQ(c.endView == 4, stage.parts.fail->Enabled()) << c.what;
@@ -577,7 +577,7 @@ TEST(SessionRestart, PutsTheDroneBackAtItsSetUpPlaceAndTheRaceBackAtGateOne) {
     PlayerManager& session = stage.Session();
     session.PlayerMove(1.0f, -1.0f, -1.0f, 1.0f, -1.0f, -1.0f, -1.0f, -1.0f);
     stage.RunFor(2.0f);
-    session.currentCheckpoint = 5;
+    session.track.currentCheckpoint = 5;
     session.AddGold(5);
     session.HideDrone();
     stage.Body().SetVelocity({30.0f, 0.0f, 0.0f});
@@ -591,7 +591,7 @@ TEST(SessionRestart, PutsTheDroneBackAtItsSetUpPlaceAndTheRaceBackAtGateOne) {
     session.RestartGame();
     velkor_test::ExpectVecNear(stage.Drone().GetTransform().Position(), stage.options.start);
     velkor_test::ExpectVecNear(stage.Body().Velocity(), Vec3{0.0f});
-    EXPECT_EQ(session.currentCheckpoint, 1);
+    EXPECT_EQ(session.track.currentCheckpoint, 1);
     EXPECT_EQ(session.model.rotationForwardActual, 0.0f);
     EXPECT_EQ(session.model.rotationRightActual, 0.0f);
     EXPECT_LT(
@@ -638,20 +638,21 @@ TEST(SessionGauges, NeedlesSampleEveryQuarterSecondAndTurnBySlerp) {
     stage.Frame();
     PlayerManager& session = stage.Session();
     stage.RunFor(0.3f);  // the first sample
-    EXPECT_NEAR(AngleAboutZ(session.altitudeGauge), -(50.0f * 0.125f) * 360.0f / 280.0f, 0.05f);
+    EXPECT_NEAR(AngleAboutZ(session.gauges.altitudeGauge), -(50.0f * 0.125f) * 360.0f / 280.0f,
+                0.05f);
     // Teleported 10 units between two samples: the next sample reads a distance of about 10.
-    const float sampled = session.timeForSpeed;
+    const float sampled = session.gauges.timeForSpeed;
     stage.Drone().GetTransform().SetPosition(stage.Drone().GetTransform().Position() +
                                              Vec3{10.0f, 0.0f, 0.0f});
-    while (session.timeForSpeed == sampled)
+    while (session.gauges.timeForSpeed == sampled)
         stage.Frame();
-    EXPECT_NEAR(AngleAboutZ(session.speedGauge), -38.571f, 0.2f);
+    EXPECT_NEAR(AngleAboutZ(session.gauges.speedGauge), -38.571f, 0.2f);
 
     // One frame turns each needle part of the way: factor frame time × 5 and × 2.
     const engine::Quat speedBefore = stage.parts.speedNeedle->GetTransform().Rotation();
     const engine::Quat altitudeBefore = stage.parts.altitudeNeedle->GetTransform().Rotation();
-    const engine::Quat speedTarget = session.speedGauge;
-    const engine::Quat altitudeTarget = session.altitudeGauge;
+    const engine::Quat speedTarget = session.gauges.speedGauge;
+    const engine::Quat altitudeTarget = session.gauges.altitudeGauge;
     stage.Frame();
     EXPECT_NEAR(AngleAboutZ(stage.parts.speedNeedle->GetTransform().Rotation()),
                 AngleAboutZ(engine::Slerp(speedBefore, speedTarget, 5.0f / 60.0f)), 1e-3f);
@@ -659,7 +660,7 @@ TEST(SessionGauges, NeedlesSampleEveryQuarterSecondAndTurnBySlerp) {
                 AngleAboutZ(engine::Slerp(altitudeBefore, altitudeTarget, 2.0f / 60.0f)), 1e-3f);
     stage.RunFor(3.0f);  // and they settle on the height
     EXPECT_NEAR(AngleAboutZ(stage.parts.altitudeNeedle->GetTransform().Rotation()),
-                AngleAboutZ(session.altitudeGauge), 0.05f);
+                AngleAboutZ(session.gauges.altitudeGauge), 0.05f);
 }
 
 // --- A steady frame

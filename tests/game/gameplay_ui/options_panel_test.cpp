@@ -129,7 +129,7 @@ TEST_F(OptionsTest, OpeningPausesTheSessionAndClosingResumesIt) {
     stage.RunFor(3.0f);
     controls().OnClickProperties();
     EXPECT_FALSE(stage.parts.controls->enabled);
-    EXPECT_FALSE(drone().timerStarted);
+    EXPECT_FALSE(drone().timer.timerStarted);
     const float atOpening = drone().GetTime();
     const std::string shown = stage.parts.timer->GetText();
     stage.RunFor(5.0f);
@@ -138,7 +138,7 @@ TEST_F(OptionsTest, OpeningPausesTheSessionAndClosingResumesIt) {
 
     controls().OnClickCancelProperties();
     EXPECT_TRUE(stage.parts.controls->enabled);
-    EXPECT_TRUE(drone().timerStarted);
+    EXPECT_TRUE(drone().timer.timerStarted);
     stage.RunFor(2.0f);
     drone().StopTimer();
     EXPECT_NEAR(drone().GetTime(), atOpening + 2.0f, 0.05f);

@@ -85,7 +85,7 @@ TEST_F(StickChoices, TheModeButtonsSetTheSticksModeAndColourTheirTexts) {
 
 TEST_F(StickChoices, ThePositionButtonsReLayTheSticksAtOnce) {
     const float middleY = Rect("ControlBorderLeft").Position().y;
-    const float middleOffset = controls->heightOffset;
+    const float middleOffset = controls->sticks.heightOffset;
     const struct {
         int stored;
         const char *on, *off;
@@ -107,10 +107,10 @@ TEST_F(StickChoices, ThePositionButtonsReLayTheSticksAtOnce) {
             EXPECT_NEAR(Rect(name).Position().y, bottom ? 200.0f * Scale() : middleY, 1e-3f)
                 << name;
         if (bottom)
-            EXPECT_NEAR(controls->heightOffset, 50.0f * Scale(), 1e-3f);
+            EXPECT_NEAR(controls->sticks.heightOffset, 50.0f * Scale(), 1e-3f);
         else
-            EXPECT_NEAR(controls->heightOffset, middleOffset, 1e-3f);
-        EXPECT_NEAR(controls->geometry.heightOffset, controls->heightOffset, 1e-3f);
+            EXPECT_NEAR(controls->sticks.heightOffset, middleOffset, 1e-3f);
+        EXPECT_NEAR(controls->sticks.geometry.heightOffset, controls->sticks.heightOffset, 1e-3f);
         EXPECT_EQ(ColorOf(c.on), kOrange) << c.stored;
         EXPECT_EQ(ColorOf(c.off), kGrey) << c.stored;
     }
