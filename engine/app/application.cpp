@@ -77,7 +77,7 @@ void Application::InstallSignalHandlers() {
 }
 
 bool Application::QuitRequested() const {
-    return quitRequested_ || terminationRequested.load();
+    return quitRequested_ || services_.QuitRequested() || terminationRequested.load();
 }
 
 // Touches that begin on the interface belong to it; the rest (and the touch sticks, which ask

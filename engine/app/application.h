@@ -81,6 +81,7 @@ public:
     void SetFocused(bool focused);
 
     void RequestQuit() { quitRequested_ = true; }
+    // Asked for here, by a component through its services, or by a termination signal.
     bool QuitRequested() const;
     // Makes SIGTERM and SIGINT ask for an orderly quit instead of killing the process.
     static void InstallSignalHandlers();

@@ -45,6 +45,10 @@ public:
     // The scene's interface: hit-testing, the selected object, typed text; or nullptr.
     UiSystem* Ui() const { return ui_; }
     void SetUi(UiSystem* ui) { ui_ = ui; }
+    // Ending the application, as the player asks for it: the loop stops after this frame and the
+    // store is saved and closed as at any orderly exit.
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
 
 private:
     Time* time_;
@@ -57,6 +61,7 @@ private:
     MaterialLibrary* materials_ = nullptr;
     UiSystem* ui_ = nullptr;
     Renderer* renderer_ = nullptr;
+    bool quitRequested_ = false;
 };
 
 }  // namespace engine

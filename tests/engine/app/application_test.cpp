@@ -106,6 +106,26 @@ TEST(Application, StopsAfterTheFrameLimitAndLoadsRequestedScenesAtTheEndOfAFrame
     EXPECT_NE(app.GetScene().Find("B"), nullptr);
 }
 
+// A component that asks its services to end the game stops the loop after that frame.
+TEST(Application, StopsWhenAComponentAsksToQuit) {
+    LaunchOptions options;
+    options.headless = true;
+    options.frames = 100;
+    Application app(options, SettingsStore::InMemory());
+    struct Quitter : Component {
+        void Update() override {
+            if (Platform().GetTime().FrameCount() == 5) Platform().RequestQuit();
+        }
+    };
+    app.GetScene().SetBuilders(
+        {{0, [](Scene& s) { s.CreateObject("A").AddComponent<Quitter>(); }}});
+    ASSERT_TRUE(app.GetScene().LoadNow(0));
+    EXPECT_FALSE(app.QuitRequested());
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_TRUE(app.QuitRequested());
+    EXPECT_EQ(app.Platform().GetTime().FrameCount(), 5);
+}
+
 }  // namespace
 }  // namespace engine
 
