@@ -13,7 +13,6 @@ namespace velkor::menu::names {
 
 // --- The whole menu ----------------------------------------------------------------------------
 inline constexpr std::string_view kInternal = "Internal";              // the menu's components
-inline constexpr std::string_view kButtonExit = "ButtonExit";          // a second MenuControls
 inline constexpr std::string_view kTextGold = "TextGold";              // the gold held
 inline constexpr std::string_view kLoadingCover = "LoadingUzsklanda";  // full-screen image
 inline constexpr std::string_view kLoadingText = "LoadingText";
