@@ -88,6 +88,21 @@ TEST_F(Garage, ThePriceOfTheNextLevel) {
     }
 }
 
+// The garage's rotor objects by the names the scene gives them, four per drone.
+TEST_F(Garage, EachDroneSpinsTheRotorsOfItsOwnName) {
+    const char* suffixes[] = {"Djee",  "Mini", "Navigator", "Torus",    "Galactic",
+                              "Turbo", "",     "Spider",    "Predator", "Racing"};
+    for (int drone = 1; drone <= 10; ++drone) {
+        manager().EnableRotorsRotation(drone);
+        for (int other = 1; other <= 10; ++other)
+            for (int k = 1; k <= 4; ++k) {
+                const std::string name = "RotorMotion" + std::to_string(k) + suffixes[other - 1];
+                EXPECT_EQ(stage.Get<velkor::flight::RotateRotor>(name).Enabled(), other == drone)
+                    << name << " with drone " << drone << " in view";
+            }
+    }
+}
+
 TEST_F(Garage, OnlyTheDroneInViewSpinsItsRotors) {
     EXPECT_EQ(stage.SpinningDrones(), (std::vector<int>{1}));
     View(7);
@@ -338,27 +353,40 @@ TEST_F(Garage, BrowsingFromAnOddDroneComesBackIntoTheRow) {
     EXPECT_FALSE(manager().notEnoughtDialogActive);
 }
 
-// Browsing, unlocking, buying a level and showing an unlocked drone save the store at once.
-TEST(GarageSaves, PurchasesAndTheDroneInViewReachTheDiskAtOnce) {
+// Browsing, unlocking, buying a level, choosing a track, playing and quitting save the store at
+// once: a second look at the file, as a crash right after would leave it, finds each.
+TEST(MenuSaves, EachSavingHandlerReachesTheDiskAtOnce) {
     const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                       ("velkor_menu_garage_" + std::to_string(::getpid()) + ".db");
+                                       ("velkor_menu_saves_" + std::to_string(::getpid()) + ".db");
     std::filesystem::remove(file);
     {
         MenuStage stage(engine::SettingsStore::Open(file));
         StorePlayedBefore(*stage.store);
         stage.store->SetInt(keys::kGoldAll, 5500);
+        stage.store->SetInt(keys::kMaxLvlType0MapA, 5);
         stage.Frame();
+        velkor::menu::MenuControls& controls = stage.Controls();
+        auto onDisk = [&](std::string_view key) {
+            return engine::SettingsStore::Open(file)->GetInt(key);
+        };
         stage.Manager().cameraLookingDrone = 3;
-        stage.Controls().OnClickRightDrone();
-        stage.Controls().OnClickDroneUnlock();
-        stage.Controls().OnClickDroneUnlockYes();
-        stage.Controls().OnSpeedClick();  // drone 4's speed 2 → 3 for the last 1500 gold
-
-        const auto disk = engine::SettingsStore::Open(file);  // what a crash now would leave
-        EXPECT_EQ(disk->GetInt(keys::kCurrentDrone), 4);
-        EXPECT_EQ(disk->GetInt(keys::DroneUnlocked(4)), 1);
-        EXPECT_EQ(disk->GetInt(keys::DroneSpeed(4)), 3);
-        EXPECT_EQ(disk->GetInt(keys::kGoldAll), 0);
+        controls.OnClickRightDrone();
+        EXPECT_EQ(onDisk(keys::kCurrentDrone), 4);
+        controls.OnClickDroneUnlock();
+        controls.OnClickDroneUnlockYes();
+        EXPECT_EQ(onDisk(keys::DroneUnlocked(4)), 1);
+        EXPECT_EQ(onDisk(keys::kGoldAll), 1500);
+        controls.OnSpeedClick();  // drone 4's speed 2 → 3 for the last 1500 gold
+        EXPECT_EQ(onDisk(keys::DroneSpeed(4)), 3);
+        EXPECT_EQ(onDisk(keys::kGoldAll), 0);
+        controls.OnClickRightMap();
+        EXPECT_EQ(onDisk(keys::kCurrentLvlType0MapA), 2);
+        controls.OnPlayClick();
+        EXPECT_EQ(onDisk(keys::kPlayClicked), 1);
+        stage.store->SetInt(keys::kInternetChecked, 3);
+        stage.store->Save();
+        controls.OnClickQuitYes();
+        EXPECT_EQ(onDisk(keys::kInternetChecked), 0);
     }
     std::filesystem::remove(file);
 }
