@@ -9,11 +9,11 @@
 #include <string>
 
 #include "engine/app/launch_options.h"
-#include "engine/app/navigation_reader.h"
 #include "engine/app/product.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
+#include "engine/frame/frame.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/material.h"
@@ -89,8 +89,7 @@ public:
 
 private:
     void WriteScreenshot(const std::filesystem::path& file);
-    void FeedPointers();
-    void FeedWheelAndKeys(float seconds);
+    void FollowScreenSize();
 
     LaunchOptions options_;
     Time time_;
@@ -104,11 +103,11 @@ private:
     PhysicsWorld physics_;  // after the scene: it attaches to it and lets go first
     UiSystem ui_;           // likewise
     Input input_;
-    NavigationReader navigation_;
     std::unique_ptr<SoundSystem> sound_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;  // released before the window's context
     std::unique_ptr<GlUiRenderer> uiRenderer_;
+    FrameLoop frame_{scene_, {&physics_, &input_, &ui_}};  // sound and renderers join as they open
     bool quitRequested_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/audio/clip_library.h"
+#include "engine/frame/frame.h"
 #include "engine/physics/physics.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene.h"
@@ -23,7 +24,7 @@ public:
     }
 
     // One frame of `seconds`, as the main loop runs it.
-    void Frame(float seconds = kFrame) { engine::RunSimulationFrame(scene, world, seconds); }
+    void Frame(float seconds = kFrame) { loop.Run(seconds); }
     void Frames(int count, float seconds = kFrame) {
         for (int i = 0; i < count; ++i)
             Frame(seconds);
@@ -43,6 +44,7 @@ public:
     engine::Services services{time, random, *store};
     engine::Scene scene{services};
     engine::PhysicsWorld world{scene};  // after the scene: attaches to it and lets go first
+    engine::FrameLoop loop{scene, {&world}};
 };
 
 class StageTest : public ::testing::Test, public Stage {};
