@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     if (!app.GetScene().LoadNow(velkor::content::kMapBScene)) return 1;
     // The game's frame with the application's scene, world and input, leaving out the interface,
     // sound and drawing.
-    engine::FrameLoop logic(app.GetScene(), {&app.Physics(), &app.GetInput()});
+    engine::FrameLoop logic(app.GetScene(), {.physics = &app.Physics(), .input = &app.GetInput()});
 
     // Climb for a second, then fly forward while turning: a drone going somewhere over the map.
     logic.Run(1.0f / 60.0f);

@@ -107,7 +107,8 @@ private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;  // released before the window's context
     std::unique_ptr<GlUiRenderer> uiRenderer_;
-    FrameLoop frame_{scene_, {&physics_, &input_, &ui_}};  // sound and renderers join as they open
+    // The sound and the renderers join it as they open.
+    FrameLoop frame_{scene_, {.physics = &physics_, .input = &input_, .ui = &ui_}};
     bool quitRequested_ = false;
 };
 

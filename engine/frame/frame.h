@@ -35,7 +35,8 @@ struct FrameSystems {
 class FrameLoop {
 public:
     // The clock is the scene's own (Platform().GetTime()).
-    FrameLoop(Scene& scene, const FrameSystems& with) : systems(with), scene_(scene) {}
+    explicit FrameLoop(Scene& scene, const FrameSystems& with = {})
+        : systems(with), scene_(scene) {}
 
     void Run(float seconds);
     void Redraw();

@@ -24,7 +24,7 @@ public:
     }
 
     // One frame of `seconds`, as the main loop runs it.
-    void Frame(float seconds = kFrame) { loop.Run(seconds); }
+    void Frame(float seconds = kFrame) { frameLoop.Run(seconds); }
     void Frames(int count, float seconds = kFrame) {
         for (int i = 0; i < count; ++i)
             Frame(seconds);
@@ -44,7 +44,7 @@ public:
     engine::Services services{time, random, *store};
     engine::Scene scene{services};
     engine::PhysicsWorld world{scene};  // after the scene: attaches to it and lets go first
-    engine::FrameLoop loop{scene, {&world}};
+    engine::FrameLoop frameLoop{scene, {.physics = &world}};
 };
 
 class StageTest : public ::testing::Test, public Stage {};

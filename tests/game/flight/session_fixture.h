@@ -242,7 +242,7 @@ public:
         parts = BuildSessionScene(scene, o, &clips);
     }
 
-    void Frame(float seconds = kFrame) { loop.Run(seconds); }
+    void Frame(float seconds = kFrame) { frameLoop.Run(seconds); }
     void Frames(int count, float seconds = kFrame) {
         for (int i = 0; i < count; ++i)
             Frame(seconds);
@@ -271,7 +271,7 @@ public:
     engine::Services services{time, random, *store};
     engine::Scene scene{services};
     engine::PhysicsWorld world{scene};
-    engine::FrameLoop loop{scene, {&world}};
+    engine::FrameLoop frameLoop{scene, {.physics = &world}};
     SessionScene parts;
 };
 

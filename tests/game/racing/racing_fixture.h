@@ -161,7 +161,7 @@ public:
         otherCollider = &other->AddComponent<engine::BoxCollider>(Vec3{1.0f});
     }
 
-    void Frame(float seconds = kFrame) { loop.Run(seconds); }
+    void Frame(float seconds = kFrame) { frameLoop.Run(seconds); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i)
             Frame();
@@ -190,7 +190,7 @@ public:
     engine::Services services{time, random, *store};
     engine::Scene scene{services};
     engine::PhysicsWorld world{scene};
-    engine::FrameLoop loop{scene, {&world}};
+    engine::FrameLoop frameLoop{scene, {.physics = &world}};
 
     engine::Text* progressText = nullptr;
     engine::Image* progressFill = nullptr;
