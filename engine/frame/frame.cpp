@@ -13,12 +13,13 @@ namespace engine {
 
 void FrameLoop::Run(float seconds) {
     const FrameSystems& s = systems;
+    interfaceTookKeys_ = false;
     if (s.ui) {
         s.ui->BeginFrame(s.screenWidth, s.screenHeight);
         if (s.input) {
             FeedPointers(*s.input, *s.ui);
             FeedWheel(*s.input, *s.ui, s.screenHeight);
-            FeedNavigation(*s.input, *s.ui, navigation_, seconds);
+            interfaceTookKeys_ = FeedNavigation(*s.input, *s.ui, navigation_, seconds);
         }
     }
     RunSceneSteps(seconds);

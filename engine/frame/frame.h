@@ -8,6 +8,7 @@
 //                  its steps are then left out
 //   FrameLoop      Run(seconds): one frame that lasted `seconds`
 //                  Redraw(): the last frame's picture again, moving nothing on
+//                  InterfaceTookKeys(): whether a panel took the last frame's keys
 
 #include "engine/frame/navigation_reader.h"
 
@@ -40,6 +41,8 @@ public:
 
     void Run(float seconds);
     void Redraw();
+    // False when no navigable panel was shown to take them (or the frame fed none).
+    bool InterfaceTookKeys() const { return interfaceTookKeys_; }
 
     FrameSystems systems;  // may change between frames (a window brings its own renderers)
 
@@ -48,6 +51,7 @@ private:
 
     Scene& scene_;
     NavigationReader navigation_;  // keeps a held key's repeat from frame to frame
+    bool interfaceTookKeys_ = false;
 };
 
 }  // namespace engine

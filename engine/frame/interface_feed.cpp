@@ -37,8 +37,10 @@ void FeedWheel(const Input& input, UiSystem& ui, int screenHeight) {
                         -input.Wheel() * static_cast<float>(screenHeight) / 8.0f);
 }
 
-void FeedNavigation(const Input& input, UiSystem& ui, NavigationReader& reader, float seconds) {
-    if (!ui.Navigate(reader.Read(input, seconds))) reader.Unheard();
+bool FeedNavigation(const Input& input, UiSystem& ui, NavigationReader& reader, float seconds) {
+    const bool taken = ui.Navigate(reader.Read(input, seconds));
+    if (!taken) reader.Unheard();
+    return taken;
 }
 
 }  // namespace engine

@@ -5,7 +5,8 @@
 //                    widgets here, so a button's handler runs inside this call
 //   FeedWheel        the wheel scrolls what is under the pointer, a notch an eighth of the screen
 //   FeedNavigation   the keys and the controller move through the topmost navigable panel
-//                    (engine/ui/navigation.h); Enter presses its selection, here too
+//                    (engine/ui/navigation.h); Enter presses its selection, here too. False when
+//                    no panel took them (none navigable is shown)
 //
 // Touches that begin on the interface belong to it; the touch sticks, which ask the interface
 // whether a touch is its own, see every touch through the input as usual.
@@ -18,6 +19,6 @@ class UiSystem;
 
 void FeedPointers(const Input& input, UiSystem& ui);
 void FeedWheel(const Input& input, UiSystem& ui, int screenHeight);
-void FeedNavigation(const Input& input, UiSystem& ui, NavigationReader& reader, float seconds);
+bool FeedNavigation(const Input& input, UiSystem& ui, NavigationReader& reader, float seconds);
 
 }  // namespace engine
