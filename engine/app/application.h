@@ -1,7 +1,7 @@
 #pragma once
-// The running game: the services, the scene and the main loop of the frame (RunFrame runs the
-// steps of "The frame" in docs/architecture.md). Headless runs use the same frame with a fixed
-// frame time.
+// The running game: the services, the scene and the game's loop. RunFrame runs one frame of the
+// frame loop (engine/frame/frame.h) with every system; headless runs use the same frame with a
+// fixed frame time.
 
 #include <atomic>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // The smallest gameplay stage for the flight subsystem: a scene with a physics world, its own
-// clock, seeded random source, in-memory store and the game's materials and clips, stepped in
-// the main loop's order at a fixed frame time.
+// clock, seeded random source, in-memory store and the game's materials and clips, run by the
+// game's frame loop at a fixed frame time.
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ public:
         services.SetClips(&clips);
     }
 
-    // One frame of `seconds`, as the main loop runs it.
+    // One frame of `seconds`.
     void Frame(float seconds = kFrame) { frameLoop.Run(seconds); }
     void Frames(int count, float seconds = kFrame) {
         for (int i = 0; i < count; ++i)

@@ -228,7 +228,7 @@ inline SessionScene BuildSessionScene(engine::Scene& scene, const SessionOptions
 }
 
 // The scene on its own stage: a clock, a seeded random source, a store (in memory, or a file),
-// the game's clips and materials and a physics world, stepped as the main loop steps them.
+// the game's clips and materials and a physics world, run by the game's frame loop.
 class SessionStage {
 public:
     explicit SessionStage(const SessionOptions& o = {},
