@@ -3,8 +3,9 @@
 //
 // `Input` is plain state with no tie to SDL. A backend (engine/input/sdl_input.h, driven by the
 // window) feeds it from the platform's events; headless runs and the automation driver feed it
-// through the same injection calls. Once a frame has read it, the frame loop calls BeginFrame(),
-// which ages the edges ("went down" becomes "held", a lifted touch goes) before the next feed.
+// through the same injection calls. Once a frame the frame loop calls BeginFrame() (its place:
+// "The frame" in docs/architecture.md), which ages the edges: "went down" becomes "held", a
+// lifted touch goes.
 //
 //   Touches   positions in screen pixels, origin at the BOTTOM-LEFT corner, (0, 0) to (W, H);
 //             kept in the order they went down: a touch keeps its place while others lift, a
