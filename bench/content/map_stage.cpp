@@ -14,14 +14,21 @@ MapStage::MapStage() {
 }
 
 void MapStage::Reset() {
+    frameLoop.reset();
     world.reset();
     scene.reset();
     scene = std::make_unique<engine::Scene>(services);
     world = std::make_unique<engine::PhysicsWorld>(*scene);
     scene->SetBuilders(velkor::content::GameScenes());
+    frameLoop =
+        std::make_unique<engine::FrameLoop>(*scene, engine::FrameSystems{.physics = world.get(),
+                                                                         .renderer = renderer.get(),
+                                                                         .screenWidth = kWidth,
+                                                                         .screenHeight = kHeight});
 }
 
 MapStage::~MapStage() {
+    frameLoop.reset();
     world.reset();
     scene.reset();
     renderer.reset();  // before the window's context
@@ -41,6 +48,7 @@ bool MapStage::OpenWindow(std::string& error) {
     }
     window = std::move(opened.window);
     renderer = engine::GlRenderer::Create(error);
+    frameLoop->systems.renderer = renderer.get();
     return renderer != nullptr;
 }
 
@@ -49,17 +57,7 @@ bool MapStage::Load(int sceneIndex) {
 }
 
 void MapStage::Frame() {
-    time.BeginFrame(1.0f / 60.0f);
-    scene->RunSetUps();
-    time.BeginPhysicsStep();
-    scene->RunPhysicsStep();
-    world->Step(time.PhysicsStep());
-    world->DeliverTriggers();
-    time.EndPhysicsStep();
-    scene->RunUpdate();
-    scene->RunLateUpdate();
-    scene->EndFrame();
-    if (renderer) renderer->Render(*scene, kWidth, kHeight);
+    frameLoop->Run(1.0f / 60.0f);
 }
 
 void MapStage::Present() {

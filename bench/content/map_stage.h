@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/audio/clip_library.h"
+#include "engine/frame/frame.h"
 #include "engine/physics/physics.h"
 #include "engine/render/material.h"
 #include "engine/render/render.h"
@@ -23,8 +24,8 @@ public:
     bool OpenWindow(std::string& error);
     bool Load(int sceneIndex);
     void Reset();  // an empty scene and physics world, as at start
-    // One frame of the game's loop: set-ups, one physics step, updates, end of frame, and a draw
-    // when a window is open (Present() then shows it, as the game's loop does).
+    // One frame of the game's loop, 1/60 s long, drawn when a window is open (Present() then
+    // shows it, as the game's loop does).
     void Frame();
     void Present();
     void LookFrom(const engine::Vec3& position, const engine::Vec3& target);
@@ -42,6 +43,7 @@ public:
     std::unique_ptr<engine::PhysicsWorld> world;
     std::unique_ptr<engine::Window> window;
     std::unique_ptr<engine::GlRenderer> renderer;
+    std::unique_ptr<engine::FrameLoop> frameLoop;
 
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 720;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "counting_allocator.h"
+#include "engine/frame/frame.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "game/flight/flight_body.h"
@@ -88,20 +89,8 @@ void FlightFrameOnBody(benchmark::State& state) {
         scene.CreateObject("RotorMotion" + std::to_string(k) + "Djee", &drone)
             .AddComponent<velkor::flight::RotateRotor>();
 
-    auto frame = [&] {
-        const int steps = time.BeginFrame(1.0f / 60.0f);
-        scene.RunSetUps();
-        for (int i = 0; i < steps; ++i) {
-            time.BeginPhysicsStep();
-            scene.RunPhysicsStep();
-            world.Step(time.PhysicsStep());
-            world.DeliverTriggers();
-            time.EndPhysicsStep();
-        }
-        scene.RunUpdate();
-        scene.RunLateUpdate();
-        scene.EndFrame();
-    };
+    engine::FrameLoop frameLoop{scene, {.physics = &world}};
+    const auto frame = [&] { frameLoop.Run(1.0f / 60.0f); };
     for (int i = 0; i < 120; ++i)
         frame();  // warm-up
     std::int64_t frames = 0;

@@ -13,21 +13,11 @@
 #include "content/scenes.h"
 #include "counting_allocator.h"
 #include "engine/app/application.h"
+#include "engine/frame/frame.h"
 #include "engine/input/input.h"
-#include "engine/physics/simulation_frame.h"
 #include "game/core/shared_types.h"
 #include "game/core/store_initialisation.h"
 #include "game/core/stored_keys.h"
-
-namespace {
-
-// One frame as the main loop runs it, up to (not including) sound, the interface and drawing.
-void LogicFrame(engine::Application& app, float seconds) {
-    engine::RunSimulationFrame(app.GetScene(), app.Physics(), seconds);
-    app.GetInput().BeginFrame();
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     const int measured = argc > 1 ? std::max(100, std::atoi(argv[1])) : 3000;
@@ -41,9 +31,12 @@ int main(int argc, char** argv) {
     store.SetInt(velkor::keys::kQualityTested, 1);
     app.GetScene().SetBuilders(velkor::content::GameScenes());
     if (!app.GetScene().LoadNow(velkor::content::kMapBScene)) return 1;
+    // The game's frame with the application's scene, world and input, leaving out the interface,
+    // sound and drawing.
+    engine::FrameLoop logic(app.GetScene(), {.physics = &app.Physics(), .input = &app.GetInput()});
 
     // Climb for a second, then fly forward while turning: a drone going somewhere over the map.
-    LogicFrame(app, 1.0f / 60.0f);
+    logic.Run(1.0f / 60.0f);
     engine::GameObject* player = app.GetScene().FindWithTag("Player");
     if (!player) {
         std::fprintf(stderr, "map B has no player's drone: nothing to measure\n");
@@ -54,19 +47,19 @@ int main(int argc, char** argv) {
     constexpr float kFrame = 1.0f / 60.0f;
     input.SetKey(engine::Key::Up, true);
     for (int i = 0; i < 60; ++i)
-        LogicFrame(app, kFrame);
+        logic.Run(kFrame);
     input.SetKey(engine::Key::Up, false);
     input.SetKey(engine::Key::W, true);
     input.SetKey(engine::Key::Left, true);
     for (int i = 0; i < 240; ++i)
-        LogicFrame(app, kFrame);  // warm-up: pools and caches grow
+        logic.Run(kFrame);  // warm-up: pools and caches grow
 
     std::vector<double> micros;
     micros.reserve(static_cast<std::size_t>(measured));
     const std::size_t allocationsBefore = velkor_test::AllocationCount();
     for (int i = 0; i < measured; ++i) {
         const auto start = std::chrono::steady_clock::now();
-        LogicFrame(app, kFrame);
+        logic.Run(kFrame);
         micros.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
                 .count());

@@ -142,7 +142,7 @@ struct RaceScene {
         scene.RunSetUps();
     }
 
-    // One fixed step as the main loop runs it.
+    // One fixed step of the frame (engine/frame/frame.h), on its own: what is measured here.
     void Step() {
         time.BeginPhysicsStep();
         scene.RunPhysicsStep();

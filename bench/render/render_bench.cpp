@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frame/frame.h"
 #include "engine/render/render.h"
 #include "engine/scene/scene.h"
 #include "engine/window/window.h"
@@ -62,6 +63,7 @@ struct Stage {
     engine::Services services{time, random, *store};
     std::unique_ptr<engine::Scene> scene;
     std::unique_ptr<engine::GlRenderer> renderer;
+    std::unique_ptr<engine::FrameLoop> frameLoop;
     engine::PostProcessVolume* volume = nullptr;
 
     bool Open(std::string& error) {
@@ -81,6 +83,10 @@ struct Stage {
         if (!renderer) return false;
         scene = std::make_unique<engine::Scene>(services);
         Build(*scene);
+        frameLoop = std::make_unique<engine::FrameLoop>(
+            *scene,
+            engine::FrameSystems{
+                .renderer = renderer.get(), .screenWidth = kWidth, .screenHeight = kHeight});
         return true;
     }
 
@@ -166,10 +172,7 @@ struct Stage {
     }
 
     void Frame() {
-        time.BeginFrame(1.0f / 60.0f);
-        scene->RunSetUps();
-        scene->RunUpdate();
-        renderer->Render(*scene, kWidth, kHeight);
+        frameLoop->Run(1.0f / 60.0f);
         renderer->WaitForGpu();
     }
 };

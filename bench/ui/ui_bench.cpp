@@ -76,7 +76,8 @@ struct BenchUi {
             Frame(i);
     }
 
-    // The frame: screen size, a hit-test where a pointer hovers, the draw list.
+    // The interface's part of the frame alone (the whole is engine/frame/frame.h's): screen size,
+    // a hit-test where a pointer hovers, the draw list.
     std::size_t Frame(int n) {
         ui.BeginFrame(1280, 720);
         const Vec2 pointer{static_cast<float>(n * 37 % 1280), static_cast<float>(n * 23 % 720)};

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "engine/base/log.h"
-#include "engine/physics/simulation_frame.h"
 #include "engine/render/gl_renderer.h"
 
 namespace engine {
@@ -39,6 +38,8 @@ Application::Application(const LaunchOptions& options, std::unique_ptr<SettingsS
     services_.SetSound(sound_.get());
     renderer_ = std::make_unique<NullRenderer>(/*listDraws=*/false);
     services_.SetGraphics(renderer_.get());
+    frame_.systems.sound = sound_.get();
+    frame_.systems.renderer = renderer_.get();
 }
 
 Application::~Application() {
@@ -68,6 +69,8 @@ std::string Application::OpenWindow() {
     renderer_ = std::move(renderer);
     services_.SetGraphics(renderer_.get());
     uiRenderer_ = std::move(uiRenderer);
+    frame_.systems.renderer = renderer_.get();
+    frame_.systems.uiRenderer = uiRenderer_.get();
     return {};
 }
 
@@ -80,60 +83,21 @@ bool Application::QuitRequested() const {
     return quitRequested_ || services_.QuitRequested() || terminationRequested.load();
 }
 
-// Touches that begin on the interface belong to it; the rest (and the touch sticks, which ask
-// the interface whether a touch is its own) see every touch through the input as usual.
-void Application::FeedPointers() {
-    for (const Touch& touch : input_.Touches()) {
-        PointerPhase phase;
-        switch (touch.phase) {
-            case TouchPhase::Began:
-                phase = PointerPhase::Down;
-                break;
-            case TouchPhase::Moved:
-                phase = PointerPhase::Move;
-                break;
-            case TouchPhase::Ended:
-                phase = PointerPhase::Up;
-                break;
-            default:
-                continue;
-        }
-        // The interface numbers pointers with non-negative ints (a negative one marks a free
-        // slot): a finger is its id's low bits, the mouse the number just above them.
-        constexpr int kMousePointer = 1 << 30;
-        const int id = touch.id == kMouseTouchId ? kMousePointer
-                                                 : static_cast<int>(touch.id & (kMousePointer - 1));
-        ui_.HandlePointer(PointerInput{id, phase, touch.position});
-    }
-}
-
-// The wheel scrolls what is under the pointer, a notch an eighth of the screen's height; the keys
-// and the controller move through the topmost navigable panel (engine/ui/navigation.h).
-void Application::FeedWheelAndKeys(float seconds) {
-    if (input_.Wheel() != 0.0f)
-        ui_.HandleScroll(input_.WheelPosition(),
-                         -input_.Wheel() * static_cast<float>(ScreenSize().height) / 8.0f);
-    if (!ui_.Navigate(navigation_.Read(input_, seconds))) navigation_.Unheard();
+// The window may have been resized since the last frame.
+void Application::FollowScreenSize() {
+    const PixelSize size = ScreenSize();
+    frame_.systems.screenWidth = size.width;
+    frame_.systems.screenHeight = size.height;
 }
 
 void Application::RunFrame(float seconds) {
-    const PixelSize size = ScreenSize();
-    ui_.BeginFrame(size.width, size.height);
-    FeedPointers();
-    FeedWheelAndKeys(seconds);
-    RunSimulationFrame(scene_, physics_, seconds);
-    sound_->Update(scene_, seconds);
-    renderer_->Render(scene_, size.width, size.height);
-    const UiDrawList& interface = ui_.BuildDrawList();
-    if (uiRenderer_) uiRenderer_->Draw(interface, size.width, size.height);
-    // What was fed for this frame has been seen: age it so the next frame's feed starts clean.
-    input_.BeginFrame();
+    FollowScreenSize();
+    frame_.Run(seconds);
 }
 
 void Application::RedrawFrame() {
-    const PixelSize size = ScreenSize();
-    renderer_->Render(scene_, size.width, size.height);
-    if (uiRenderer_) uiRenderer_->Draw(ui_.BuildDrawList(), size.width, size.height);
+    FollowScreenSize();
+    frame_.Redraw();
 }
 
 void Application::RunLoopFrame(float seconds) {

@@ -1,7 +1,7 @@
 #pragma once
-// The running game: the services, the scene and the main loop of the frame (RunFrame runs the
-// steps of "The frame" in docs/architecture.md). Headless runs use the same frame with a fixed
-// frame time.
+// The running game: the services, the scene and the game's loop. RunFrame runs one frame of the
+// frame loop (engine/frame/frame.h) with every system; headless runs use the same frame with a
+// fixed frame time.
 
 #include <atomic>
 #include <cstdint>
@@ -9,11 +9,11 @@
 #include <string>
 
 #include "engine/app/launch_options.h"
-#include "engine/app/navigation_reader.h"
 #include "engine/app/product.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
+#include "engine/frame/frame.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/material.h"
@@ -90,8 +90,7 @@ public:
 
 private:
     void WriteScreenshot(const std::filesystem::path& file);
-    void FeedPointers();
-    void FeedWheelAndKeys(float seconds);
+    void FollowScreenSize();
 
     LaunchOptions options_;
     Time time_;
@@ -105,11 +104,12 @@ private:
     PhysicsWorld physics_;  // after the scene: it attaches to it and lets go first
     UiSystem ui_;           // likewise
     Input input_;
-    NavigationReader navigation_;
     std::unique_ptr<SoundSystem> sound_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;  // released before the window's context
     std::unique_ptr<GlUiRenderer> uiRenderer_;
+    // The sound and the renderers join it as they open.
+    FrameLoop frame_{scene_, {.physics = &physics_, .input = &input_, .ui = &ui_}};
     bool quitRequested_ = false;
 };
 

@@ -25,7 +25,7 @@
 // --- The sound system (the application owns it; sound_system.h)
 // -----------------------------------
 //   OpenSound(options)     OpenAL Soft, or NullSound (said once on the log) without a device
-//   Update(scene, seconds) once a frame, after the scene's end of frame
+//   Update(scene, seconds) once a frame, at its place in "The frame" (docs/architecture.md)
 //   Volume / SetVolume     the global volume, 0 ... 1, kept across scenes
 //   NullSound              plays nothing, keeps every voice's state for tests (null_sound.h)
 //   OpenAlSound            OpenAL Soft: a pool of sources, one buffer per clip (openal_sound.h)

@@ -58,7 +58,8 @@ public:
     SoundSystem& operator=(const SoundSystem&) = delete;
 
     // --- The frame -------------------------------------------------------------------------------
-    // Once a frame, after the scene's end of frame: advances the sources by `seconds`.
+    // Once a frame (its place: "The frame" in docs/architecture.md): advances the sources by
+    // `seconds`.
     void Update(Scene& scene, float seconds);
 
     // --- Global volume (the listener volume)

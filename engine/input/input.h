@@ -3,8 +3,9 @@
 //
 // `Input` is plain state with no tie to SDL. A backend (engine/input/sdl_input.h, driven by the
 // window) feeds it from the platform's events; headless runs and the automation driver feed it
-// through the same injection calls. Once per frame, before anything is fed, the loop calls
-// BeginFrame(), which ages last frame's edges ("went down" becomes "held", a lifted touch goes).
+// through the same injection calls. Once a frame the frame loop calls BeginFrame() (its place:
+// "The frame" in docs/architecture.md), which ages the edges: "went down" becomes "held", a
+// lifted touch goes.
 //
 //   Touches   positions in screen pixels, origin at the BOTTOM-LEFT corner, (0, 0) to (W, H);
 //             kept in the order they went down: a touch keeps its place while others lift, a
@@ -140,7 +141,7 @@ public:
     explicit Input(std::span<const AxisDefinition> axes = kDefaultAxisDefinitions);
 
     // --- Frame ---------------------------------------------------------------------------
-    void BeginFrame();  // once per frame, before this frame's input is fed
+    void BeginFrame();  // ages what the last frame saw; the frame loop calls it
 
     // --- Reading ---------------------------------------------------------------------------
     std::span<const Touch> Touches() const;  // in the order they went down

@@ -21,7 +21,7 @@
 // --- The world (the application owns it; physics_world.h) -------------------------------------
 //   PhysicsWorld(scene)        attaches to the scene; components find it by Platform().Physics()
 //   Gravity / SetGravity       (0, -9.81, 0) unless set
-//   Step(seconds)              one fixed step (the main loop's, after the components' own)
+//   Step(seconds)              one fixed step (the frame loop's: docs/architecture.md)
 //   DeliverTriggers()          the overlaps that began in that step, to both objects' handlers
 //   BodyCount, OverlapCount    what the world holds now
 //
@@ -45,4 +45,3 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/physics/simulation_frame.h"

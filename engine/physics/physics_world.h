@@ -42,7 +42,7 @@ public:
     Vec3 Gravity() const;                       // (0, -9.81, 0) unless set
     void SetGravity(const Vec3& acceleration);  // for every body with useGravity
 
-    // --- The step (the main loop runs these after the components' physics steps) -------------
+    // --- The step (the frame loop runs it; "The frame" in docs/architecture.md) --------------
     // Exactly one step of `seconds`: bodies whose transforms were moved follow them, gravity and
     // drag act, Bullet steps once, moving bodies write their poses back, and the trigger
     // overlaps that began are collected.

@@ -1,12 +1,12 @@
 #pragma once
-// A behaviour attached to a scene object. The scene calls its steps on the main thread:
+// A behaviour attached to a scene object. The scene calls its steps on the main thread, each at
+// its place in "The frame" (docs/architecture.md):
 //
 //   SetUp           once, before the component's first step, when its object is active and it is
-//                   enabled; in scene order, lower SetUpOrder() first
-//   PhysicsStep     every physics step (the clock's DeltaTime() is then the step length)
-//   Update          every frame, lower UpdateOrder() first, then in the order components were
-//                   added
-//   LateUpdate      every frame, after every Update
+//                   enabled; lower SetUpOrder() first
+//   PhysicsStep     every fixed physics step (the clock's DeltaTime() is then the step length)
+//   Update          every frame; lower UpdateOrder() first
+//   LateUpdate      every frame, for what follows the others (the camera followers)
 //   OnTriggerEnter  when this object's collider starts to overlap a trigger volume, or another
 //                   collider starts to overlap this object's trigger volume
 //   TearDown        once, when the object is destroyed or its scene unloaded (only after SetUp)

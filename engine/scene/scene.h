@@ -3,7 +3,8 @@
 // the steps of the frame. One Scene lives for the whole run; loading a scene by index empties it
 // (tearing down every component) and fills it again from that index's builder.
 //
-// The main loop calls the steps below in the order of "The frame" in docs/architecture.md.
+// The frame loop (engine/frame/frame.h) calls the steps below in the order of "The frame" in
+// docs/architecture.md.
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 // Moving through a panel without a pointer, as game interfaces do with the arrow keys and a
-// controller. The application turns the keys, the D-pad and the left stick into one
-// NavigationInput a frame (engine/app/navigation_reader.h); UiSystem::Navigate acts on it:
+// controller. The frame loop turns the keys, the D-pad and the left stick into one
+// NavigationInput a frame (engine/frame/navigation_reader.h); UiSystem::Navigate acts on it:
 //
 //   Where         the topmost canvas marked navigable (Canvas::SetNavigable) that is shown and
 //                 takes input (its InputRaycaster on); every other canvas ignores the keys

@@ -1,14 +1,17 @@
 #pragma once
 // The interface of one scene: finds its canvases, lays them out, hit-tests pointers, delivers
 // presses, drags and typed text to widgets, and builds the draw list. The application owns it
-// (with the scene) and calls, each frame:
+// (with the scene); the frame loop calls these at their places in "The frame"
+// (docs/architecture.md):
 //
-//   BeginFrame(w, h)       frame start: the screen size; notices new canvases
+//   BeginFrame(w, h)       the screen size; notices new canvases
 //   HandlePointer(...)     for each touch or mouse event (the input module's touches)
 //   HandleScroll(...)      for a mouse wheel
-//   Navigate(...)          once: the keys' and the controller's step and submit (navigation.h)
-//   TypeText / Backspace / Submit    typed text for the focused input field
-//   BuildDrawList()        after the frame's steps: lays out what changed, returns the quads
+//   Navigate(...)          once a frame: the keys' and the controller's step and submit
+//                          (navigation.h)
+//   BuildDrawList()        lays out what changed, returns the quads
+//
+// TypeText, Backspace and Submit hand typed text to the focused input field.
 //
 // Nothing is laid out, shaped or drawn again unless something changed, and then only what
 // changed: widget setters report their component, the scene reports SetActive, SetEnabled and

@@ -12,9 +12,6 @@
 // changes. One vertex and one index buffer are kept and grown only when the quad count grows,
 // so a steady frame uploads and allocates nothing.
 //
-// Per frame, after the 3D renderer's Render() into the window's framebuffer:
-//   ui.BeginFrame(w, h); ... ; uiRenderer->Draw(ui.BuildDrawList(), w, h);
-//
 // GL state: Draw() sets what it needs (viewport, no depth test, no culling, blending, scissor)
 // and leaves blending and the scissor test off, the default blend function, vertex array,
 // program and texture 0 bound and unpack alignment 4. Depth test and culling stay off; the

@@ -10,11 +10,8 @@
 //   F12              write a screenshot of the frame being drawn (at the next SwapBuffers) into
 //                    `screenshotFolder`
 //
-// Per frame, the loop calls:
-//   input.BeginFrame();
-//   WindowEvents events = window.PollEvents(input);   // quit? background? resized?
-//   ... the frame, then rendering into window.DrawableSize() ...
-//   window.SwapBuffers();
+// The game's loop takes the events (PollEvents) before each frame and shows the picture
+// (SwapBuffers) after it: "The frame" in docs/architecture.md.
 
 #include <filesystem>
 #include <memory>

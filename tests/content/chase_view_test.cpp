@@ -125,7 +125,7 @@ protected:
         store.SetInt(keys::kInputType, static_cast<int>(velkor::InputType::KeyboardKeys));
         // A new save flies the rear on-board view first.
         store.SetInt(keys::kCamera, static_cast<int>(CameraCode::OnBoardRear));
-        map.services.SetInput(&input);
+        map.UseInput(input);
         Frames(1);
         player = map.scene.FindWithTag("Player");
         ASSERT_NE(player, nullptr);
@@ -139,7 +139,6 @@ protected:
 
     void Frames(int count, std::initializer_list<Key> held = {}) {
         for (int i = 0; i < count; ++i) {
-            input.BeginFrame();
             for (Key key : held)
                 input.SetKey(key, true);
             map.Frame();

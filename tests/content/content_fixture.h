@@ -1,7 +1,7 @@
 #pragma once
 // A gameplay scene of the real content loaded headless, with its physics world, the way the
-// game loads it; and the shape of the world read back from the scene objects (not from the
-// generators), so the checks see what the game will see.
+// game loads it, run by the game's frame; and the shape of the world read back from the scene
+// objects (not from the generators), so the checks see what the game will see.
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,11 @@
 #include "content/gameplay_scene.h"
 #include "content/map_definition.h"
 #include "content/scenes.h"
+#include "engine/frame/frame.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_system.h"
 #include "game/core/store_initialisation.h"
 #include "game/core/stored_keys.h"
 
@@ -57,20 +60,17 @@ struct LoadedMap {
         scene.SetBuilders(std::move(builders));
         loaded = scene.LoadNow(index);
     }
-    // One frame in the main loop's order, with `steps` physics steps.
-    void Frame(int steps = 1) {
-        time.BeginFrame(1.0f / 60.0f);
-        scene.RunSetUps();
-        for (int i = 0; i < steps; ++i) {
-            time.BeginPhysicsStep();
-            scene.RunPhysicsStep();
-            world.Step(time.PhysicsStep());
-            world.DeliverTriggers();
-            time.EndPhysicsStep();
-        }
-        scene.RunUpdate();
-        scene.RunLateUpdate();
-        scene.EndFrame();
+    // One frame long enough for `steps` physics steps.
+    void Frame(int steps = 1) { frameLoop.Run(static_cast<float>(steps) / 60.0f); }
+    // The player's input, for the components (as the game's services hand it out) and the frame.
+    void UseInput(engine::Input& input) {
+        services.SetInput(&input);
+        frameLoop.systems.input = &input;
+    }
+    // An interface over the scene, fed and laid out by the frame (nullptr: none again).
+    void UseInterface(engine::UiSystem* ui) {
+        services.SetUi(ui);
+        frameLoop.systems.ui = ui;
     }
 
     engine::Time time;
@@ -79,6 +79,7 @@ struct LoadedMap {
     engine::Services services{time, random, *store};
     engine::Scene scene{services};
     engine::PhysicsWorld world{scene};
+    engine::FrameLoop frameLoop{scene, {.physics = &world}};
     bool loaded = false;
 };
 

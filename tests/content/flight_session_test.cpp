@@ -48,7 +48,7 @@ protected:
         map.store->SetInt(keys::kCurrentDrone, kFlown);
         map.store->SetInt(keys::kInputType, static_cast<int>(velkor::InputType::KeyboardKeys));
         map.store->SetInt(keys::kCamera, static_cast<int>(velkor::CameraCode::Chase));
-        map.services.SetInput(&input);
+        map.UseInput(input);
         Frames(1);  // the set-ups
         drone = map.scene.FindWithTag("Player");
         ASSERT_NE(drone, nullptr);
@@ -57,7 +57,6 @@ protected:
     }
     void Frames(int count, std::initializer_list<Key> held = {}) {
         for (int i = 0; i < count; ++i) {
-            input.BeginFrame();
             for (Key key : held)
                 input.SetKey(key, true);
             map.Frame();

@@ -21,14 +21,13 @@ class FreeCameraTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(map.loaded);
-        map.services.SetInput(&input);
+        map.UseInput(input);
         camera = map.scene.FindWithTag("MainCamera");
         ASSERT_NE(camera, nullptr);
         ASSERT_NE(camera->GetComponent<velkor::content::FreeCamera>(), nullptr);
     }
-    // A frame with `key` held (or none), as the main loop feeds it.
+    // A frame with `key` held (or none).
     void Frame(std::optional<Key> key = std::nullopt) {
-        input.BeginFrame();
         if (key) input.SetKey(*key, true);
         map.Frame();
         if (key) input.SetKey(*key, false);
@@ -76,7 +75,7 @@ TEST(FreeCameraWired, StandsAsideWhenTheGameManagerCarriesAComponent) {
     ASSERT_TRUE(map.loaded);
     map.scene.Find("GameManager")->AddComponent<Wired>();
     engine::Input input;
-    map.services.SetInput(&input);
+    map.UseInput(input);
     engine::GameObject* camera = map.scene.FindWithTag("MainCamera");
     const engine::Vec3 start = camera->GetTransform().Position();
     input.SetKey(Key::W, true);

@@ -29,8 +29,7 @@ struct OnTheApron {
         map.store->SetInt(keys::kCurrentDrone, drone);
         if (speedLevel > 0) map.store->SetInt(keys::DroneSpeed(drone), speedLevel);
         map.store->SetInt(keys::kInputType, static_cast<int>(velkor::InputType::KeyboardKeys));
-        map.services.SetInput(&input);
-        input.BeginFrame();
+        map.UseInput(input);
         map.Frame();  // the set-ups
         if (engine::GameObject* found = map.scene.FindWithTag("Player")) {
             player = found;
@@ -41,7 +40,6 @@ struct OnTheApron {
     }
     bool Ready() const { return map.loaded && body && box && session; }
     void Hold(std::initializer_list<engine::Key> keys) {
-        input.BeginFrame();
         for (engine::Key key : keys)
             input.SetKey(key, true);
         map.Frame();

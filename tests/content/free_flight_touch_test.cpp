@@ -37,8 +37,7 @@ protected:
         map.store->SetInt(keys::kCurrentDrone, 1);  // battery level 1 on a first run
         map.store->SetInt(keys::kInputType, static_cast<int>(velkor::InputType::TouchSticks));
         map.store->SetInt(keys::kMode, 1);  // left stick climbs and yaws, right one moves
-        map.services.SetInput(&input);
-        input.BeginFrame();
+        map.UseInput(input);
         map.Frame();  // the set-ups: the battery starts counting here
         clock = kFrame;
         drone = map.scene.FindWithTag("Player");
@@ -81,7 +80,6 @@ protected:
 
     // One frame with the fingers where they are asked to be: put down, slid, or lifted.
     void Step() {
-        input.BeginFrame();
         for (int id = 0; id < 2; ++id) {
             const Finger& want = wanted[id];
             if (want.down) {

@@ -254,11 +254,14 @@ TEST_P(OptionsPanel, EveryOptionOfTheListsIsInAFingersReachAtEachScreenSize) {
                  {"ButtonControls", options::kInputDropdown, 3}};
     engine::SettingsStore& store = *map->store;
     int width = 0, height = 0;
+    map->frameLoop.systems.ui = &ui;
     const auto frame = [&] {
-        ui.BeginFrame(width, height);
+        map->frameLoop.systems.screenWidth = width;
+        map->frameLoop.systems.screenHeight = height;
         map->Frame();
-        ui.BuildDrawList();
     };
+    // Touches go to the interface directly, between frames, where the frame's pointer step would
+    // hand them over.
     int id = 0;  // a new finger for each touch
     const auto tap = [&](engine::Vec2 at) {
         ++id;

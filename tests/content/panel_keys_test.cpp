@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "content_fixture.h"
@@ -30,22 +31,37 @@ class PanelKeys : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(map.loaded);
-        map.services.SetUi(ui.get());
-        Frame();  // the set-ups
+        map.UseInterface(ui.get());
+        map.frameLoop.systems.input = &keys;  // the interface's alone: the drone never hears them
+        Frame();                              // the set-ups
     }
-    void TearDown() override { map.services.SetUi(nullptr); }
+    void TearDown() override { map.UseInterface(nullptr); }
 
-    // One frame of the game's loop as far as the interface goes: the keys before the steps, the
-    // layout after them.
-    bool Frame(engine::NavigationInput keys = {}) {
-        ui->BeginFrame(1280, 720);
-        const bool taken = ui->Navigate(keys);
+    // One frame of the game with `key` pressed and let go since the last; whether a panel took
+    // the keys.
+    bool Frame(std::optional<engine::Key> key = std::nullopt) {
+        if (key) {
+            keys.SetKey(*key, true);
+            keys.SetKey(*key, false);
+        }
         map.Frame();
-        ui->BuildDrawList();
-        return taken;
+        return map.frameLoop.InterfaceTookKeys();
     }
-    bool Key(Dir move) { return Frame({move, false}); }
-    bool Enter() { return Frame({Dir::None, true}); }
+    bool Key(Dir move) {
+        switch (move) {
+            case Dir::Up:
+                return Frame(engine::Key::Up);
+            case Dir::Down:
+                return Frame(engine::Key::Down);
+            case Dir::Left:
+                return Frame(engine::Key::Left);
+            case Dir::Right:
+                return Frame(engine::Key::Right);
+            default:
+                return Frame();
+        }
+    }
+    bool Enter() { return Frame(engine::Key::Enter); }
 
     engine::GameObject& Named(const char* name) {
         engine::GameObject* object = map.scene.Find(name);
@@ -82,6 +98,7 @@ protected:
     LoadedMap map{GetParam()};
     std::unique_ptr<engine::UiSystem> ui =
         std::make_unique<engine::UiSystem>(map.scene, Resources());
+    engine::Input keys;
 };
 
 TEST_P(PanelKeys, TheFlightsHudLeavesTheArrowKeysToTheDrone) {

@@ -1,6 +1,6 @@
 #pragma once
-// The smallest scene that plays sounds: its own services, a NullSound synced after each frame as
-// the main loop does, clips of exact lengths, and a capture of the log.
+// The smallest scene that plays sounds: its own services, the game's frame syncing a sound
+// system, clips of exact lengths, and a capture of the log.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
+#include "engine/frame/frame.h"
 #include "engine/scene/scene.h"
 
 namespace audio_test {
@@ -47,17 +48,12 @@ public:
     std::vector<std::string> warnings;
 };
 
-// A scene with its own services; each frame runs in the main loop's order and ends with the
-// sync of the sound system it is given.
+// A scene with its own services; each frame is the game's, with the sound system it is given.
 class SoundSceneTest : public ::testing::Test {
 protected:
     void RunFrame(engine::SoundSystem& system, float seconds = kFrame) {
-        time.BeginFrame(seconds);
-        scene.RunSetUps();
-        scene.RunUpdate();
-        scene.RunLateUpdate();
-        scene.EndFrame();
-        system.Update(scene, seconds);
+        frameLoop.systems.sound = &system;
+        frameLoop.Run(seconds);
     }
 
     engine::AudioSource& AddSource(std::string_view name, engine::SharedClip clip,
@@ -76,6 +72,7 @@ protected:
     std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::InMemory();
     engine::Services services{time, random, *store};
     engine::Scene scene{services};
+    engine::FrameLoop frameLoop{scene};
 };
 
 // The same on the null backend, with a listener at the origin unless a test removes it.

@@ -1,6 +1,6 @@
 #pragma once
 // The smallest scene with a physics world: its own clock, random source, in-memory store and
-// services, a step helper in the main loop's order, helpers that place bodies, and a component
+// services, the game's frame loop over both, helpers that place bodies, and a component
 // that writes every trigger notification it gets into a shared log as "Receiver<Other".
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frame/frame.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 
@@ -17,23 +18,11 @@ namespace physics_test {
 
 using Log = std::vector<std::string>;
 
-// A scene and its world, stepped as the main loop steps them.
+// A scene and its world, stepped by the game's frame.
 class Sandbox {
 public:
-    // One frame with `steps` fixed steps, as the main loop runs them.
-    void Frame(int steps = 1) {
-        scene.RunSetUps();
-        for (int i = 0; i < steps; ++i) {
-            time.BeginPhysicsStep();
-            scene.RunPhysicsStep();
-            world.Step(time.PhysicsStep());
-            world.DeliverTriggers();
-            time.EndPhysicsStep();
-        }
-        scene.RunUpdate();
-        scene.RunLateUpdate();
-        scene.EndFrame();
-    }
+    // One frame long enough for `steps` fixed steps.
+    void Frame(int steps = 1) { frameLoop.Run(static_cast<float>(steps) * h); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i)
             Frame();
@@ -60,6 +49,7 @@ public:
     engine::Services services{time, random, *store};
     engine::Scene scene{services};
     engine::PhysicsWorld world{scene};  // after the scene: attaches to it and lets go first
+    engine::FrameLoop frameLoop{scene, {.physics = &world}};
     Log log;
 };
 

@@ -39,14 +39,13 @@ protected:
         std::string error;
         renderer = engine::GlRenderer::Create(error);
         ASSERT_NE(renderer, nullptr) << error;
+        frameLoop.systems = {
+            .renderer = renderer.get(), .screenWidth = kWidth, .screenHeight = kHeight};
     }
 
-    // Draws a frame (advancing the clock by `seconds` first) and reads it back into `pixels`.
+    // Runs a frame of `seconds` and reads its picture back into `pixels`.
     void Draw(float seconds = 1.0f / 60.0f) {
-        time.BeginFrame(seconds);
-        scene.RunSetUps();
-        scene.RunUpdate();
-        renderer->Render(scene, kWidth, kHeight);
+        frameLoop.Run(seconds);
         renderer->ReadPixels(kWidth, kHeight, pixels);
     }
     // Writes the last frame to /tmp/velkor_render/<name>.png for a person to look at; failing

@@ -26,12 +26,9 @@ protected:
     }
     // Runs frames of `seconds` each, drawing each with the null renderer as the game does.
     void RunFrames(int frames, float seconds = kFrame) {
-        for (int i = 0; i < frames; ++i) {
-            time.BeginFrame(seconds);
-            scene.RunSetUps();
-            scene.RunUpdate();
-            renderer.Render(scene, 1280, 720);
-        }
+        frameLoop.systems.renderer = &renderer;
+        for (int i = 0; i < frames; ++i)
+            frameLoop.Run(seconds);
     }
 
     static ParticleSystemDefinition Plain() {
@@ -166,11 +163,9 @@ TEST_F(ParticleSystemTest, TheSameSeedGivesTheSameParticles) {
         auto& system =
             stage.CreateObject("explosion").AddComponent<ParticleSystem>(engine::SmokeDefinition());
         system.Play();
-        for (int i = 0; i < 90; ++i) {
-            clock.BeginFrame(kFrame);
-            stage.RunSetUps();
-            stage.RunUpdate();
-        }
+        engine::FrameLoop frames{stage};
+        for (int i = 0; i < 90; ++i)
+            frames.Run(kFrame);
         std::vector<engine::Vec3> positions;
         for (const engine::Particle& p : system.Particles())
             positions.push_back(p.position);

@@ -1,11 +1,13 @@
 #pragma once
-// A scene with its own services, and helpers that place cameras and meshes in it.
+// A scene with its own services and the game's frame loop, and helpers that place cameras and
+// meshes in it.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string_view>
 
+#include "engine/frame/frame.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_generators.h"
 #include "engine/render/mesh_renderer.h"
@@ -37,6 +39,7 @@ protected:
     std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::InMemory();
     engine::Services services{time, random, *store};
     engine::Scene scene{services};
+    engine::FrameLoop frameLoop{scene};
     engine::SharedMesh cube = engine::Share(engine::MakeBox());
 };
 

@@ -53,11 +53,10 @@ protected:
         volume = &camera.Object().AddComponent<engine::PostProcessVolume>();
     }
 
-    // A frame as the game runs it: the particles move, then the renderer draws.
-    void Step() {
-        time.BeginFrame(1.0f / 60.0f);
-        scene.RunSetUps();
-        scene.RunUpdate();
+    // A frame as the game runs it, drawn by `renderer`: the particles move, then it draws.
+    void Frame(engine::Renderer& renderer) {
+        frameLoop.systems.renderer = &renderer;
+        frameLoop.Run(1.0f / 60.0f);
     }
 
     engine::PostProcessVolume* volume = nullptr;
@@ -77,12 +76,7 @@ protected:
 TEST_F(SteadyFrameTest, NullRendererAllocatesNothing) {
     BuildScene();
     engine::NullRenderer renderer;
-    EXPECT_EQ(AllocationsOver(20,
-                              [&] {
-                                  Step();
-                                  renderer.Render(scene, 1280, 720);
-                              }),
-              0u);
+    EXPECT_EQ(AllocationsOver(20, [&] { Frame(renderer); }), 0u);
     EXPECT_GT(renderer.LastFrame().items.size(), 100u);
     EXPECT_EQ(renderer.LastFrame().particles.size(), 2u);
 }
@@ -109,16 +103,9 @@ TEST_F(SteadyFrameTest, GlRendererAllocatesNothing) {
         for (int preset = 0; preset < engine::kQualityPresetCount; ++preset) {
             SCOPED_TRACE(preset);
             renderer->SetQualityPreset(preset);
-            for (int warmUp = 0; warmUp < 10; ++warmUp) {
-                Step();  // the driver compiles its variants for what this preset draws
-                renderer->Render(scene, 1280, 720);
-            }
-            EXPECT_EQ(AllocationsOver(5,
-                                      [&] {
-                                          Step();
-                                          renderer->Render(scene, 1280, 720);
-                                      }),
-                      0u)
+            for (int warmUp = 0; warmUp < 10; ++warmUp)
+                Frame(*renderer);  // the driver compiles its variants for what this preset draws
+            EXPECT_EQ(AllocationsOver(5, [&] { Frame(*renderer); }), 0u)
                 << (effects ? "every effect on" : "no effect");
         }
     }

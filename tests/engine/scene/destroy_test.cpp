@@ -34,6 +34,7 @@ TEST_F(Destroy, DuringUpdateTheObjectLivesOutTheFrameButIsNoLongerStepped) {
                     doomed.IsDestroyPending() && part.IsDestroyPending() && ref.Get() == &doomed;
     };
     log.clear();
+    // The frame's steps one by one, to see what the end of the frame does on its own.
     scene.RunSetUps();
     scene.RunPhysicsStep();
     scene.RunUpdate();

@@ -42,18 +42,16 @@ TEST_F(Loading, RequestDuringAFrameTakesEffectAtItsEnd) {
     engine::GameObject& menu = *scene.Find("Menu");
     const engine::ObjectHandle menuHandle = menu.Handle();
     RunFrame();
-    bool accepted = false;
+    bool accepted = false, stillThere = false;
     menu.GetComponent<Recorder>()->onUpdate = [&](Recorder&) { accepted = scene.RequestLoad(2); };
+    menu.GetComponent<Recorder>()->onLateUpdate = [&](Recorder&) {
+        stillThere = scene.Find("Menu") == &menu && scene.Index() == 1;
+    };
     log.clear();
 
-    scene.RunSetUps();
-    scene.RunPhysicsStep();
-    scene.RunUpdate();
+    RunFrame();
     EXPECT_TRUE(accepted);
-    scene.RunLateUpdate();
-    EXPECT_EQ(scene.Find("Menu"), &menu);
-    EXPECT_EQ(scene.Index(), 1);
-    scene.EndFrame();
+    EXPECT_TRUE(stillThere);
     EXPECT_THAT(log, ElementsAre("Menu.PhysicsStep", "Menu.Update", "Menu.LateUpdate",
                                  "Menu.TearDown", "build Race"));
     EXPECT_EQ(scene.Index(), 2);

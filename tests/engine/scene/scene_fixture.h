@@ -1,6 +1,6 @@
 #pragma once
-// The smallest running scene: its own clock, random source, in-memory store and services, a
-// frame helper in the main loop's order, and a component that writes every call it gets into a
+// The smallest running scene: its own clock, random source, in-memory store and services, the
+// game's frame loop (with no other system), and a component that writes every call it gets into a
 // shared log ("A.SetUp", "A.Update", ...).
 
 #include <gmock/gmock.h>
@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/frame/frame.h"
 #include "engine/scene/scene.h"
 #include "vec_expect.h"
 
@@ -21,17 +22,9 @@ using Log = std::vector<std::string>;
 
 class SceneTest : public ::testing::Test {
 protected:
-    // One frame as the main loop runs it, with `physicsSteps` fixed steps.
+    // One frame long enough for `physicsSteps` fixed steps.
     void RunFrame(int physicsSteps = 1) {
-        scene.RunSetUps();
-        for (int i = 0; i < physicsSteps; ++i) {
-            time.BeginPhysicsStep();
-            scene.RunPhysicsStep();
-            time.EndPhysicsStep();
-        }
-        scene.RunUpdate();
-        scene.RunLateUpdate();
-        scene.EndFrame();
+        frameLoop.Run(static_cast<float>(physicsSteps) * time.PhysicsStep());
     }
 
     // Declared before the scene, so the scene's tear-downs still find them.
@@ -41,6 +34,7 @@ protected:
     std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::InMemory();
     engine::Services services{time, random, *store};
     engine::Scene scene{services};
+    engine::FrameLoop frameLoop{scene};
 };
 
 // Records every call; the hooks let a test act from inside a step. Copyable, so clones keep it.

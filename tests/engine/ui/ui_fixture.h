@@ -1,11 +1,13 @@
 #pragma once
-// A scene with a UI system over it, at a chosen screen size, and pointer helpers. The fonts
-// and sprites are made once for the whole test binary.
+// A scene with a UI system over it, run by the game's frame at a chosen screen size, and pointer
+// helpers that hand the interface its events directly, between frames, where the frame's own
+// pointer step would. The fonts and sprites are made once for the whole test binary.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "engine/frame/frame.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
 
@@ -30,11 +32,14 @@ protected:
     engine::Services services{time, random, *store};
     engine::Scene scene{services};
     engine::UiSystem ui{scene, SharedResources()};
+    engine::FrameLoop frameLoop{scene, {.ui = &ui}};
     int width = 1280, height = 720;
 
+    // One frame at the screen size asked for; its draw list.
     const engine::UiDrawList& Frame() {
-        ui.BeginFrame(width, height);
-        scene.RunSetUps();
+        frameLoop.systems.screenWidth = width;
+        frameLoop.systems.screenHeight = height;
+        frameLoop.Run(1.0f / 60.0f);
         return ui.BuildDrawList();
     }
     bool Down(engine::Vec2 p, int id = 0) {

@@ -59,12 +59,12 @@ TEST_F(OverScene, InterfaceOverTheSceneLeavesTheNextFrameAlone) {
     mask.Object().AddComponent<engine::RectMask>();
     engine::CreateImage(scene, mask.Object(), "Veil", RectDef::Fill(-50.0f), "",
                         engine::Color{1, 1, 1, 0.5f});
-    ui.BeginFrame(kWidth, kHeight);
-    scene.RunSetUps();
-    const engine::UiDrawList& list = ui.BuildDrawList();
-
-    Render3d();
-    renderer->Draw(list, kWidth, kHeight);
+    frameLoop.systems = {.ui = &ui,
+                         .renderer = scene3d.get(),
+                         .uiRenderer = renderer.get(),
+                         .screenWidth = kWidth,
+                         .screenHeight = kHeight};
+    frameLoop.Run(1.0f / 60.0f);
     const Pixels& f = Read();
     const std::uint8_t* under = &alone[(static_cast<std::size_t>(360) * kWidth + 640) * 4];
     ASSERT_FALSE(Near(Rgb{under[0], under[1], under[2]}, Rgb{26, 51, 77}, 4)) << "the box is there";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "counting_allocator.h"
 #include "ui_gl_fixture.h"
@@ -39,13 +40,13 @@ protected:
                                          Vec2{0, -90.0f * static_cast<float>(i)}, Vec2{-10, 80}},
                                  "Item");
     }
-    // The game's frame, as far as the interface goes.
+    // The game's frame with the interface drawn, over a cleared window for want of a 3D pass.
     void DrawFrame() {
-        ui.BeginFrame(kWidth, kHeight);
-        scene.RunSetUps();
-        const engine::UiDrawList& list = ui.BuildDrawList();
+        frameLoop.systems.screenWidth = kWidth;
+        frameLoop.systems.screenHeight = kHeight;
+        frameLoop.systems.uiRenderer = renderer.get();
         Clear({0, 0, 0, 1});
-        renderer->Draw(list, kWidth, kHeight);
+        frameLoop.Run(1.0f / 60.0f);
     }
 };
 
@@ -129,30 +130,33 @@ TEST_F(SteadyFrame, TheKeysSelectionAllocatesNothing) {
         engine::CreateButton(scene, c.Object(), "Choice",
                              RectDef::At(Vec2{0.5f}, Vec2{-300.0f + 300.0f * i, 0}, Vec2{240, 96}),
                              "Choice");
-    const auto frame = [&](engine::NavigationMove move) {
-        ui.BeginFrame(kWidth, kHeight);
-        ui.Navigate({move, false});
-        scene.RunSetUps();
-        Clear({0, 0, 0, 1});
-        renderer->Draw(ui.BuildDrawList(), kWidth, kHeight);
+    // An arrow key tapped between two frames: one step of the selection.
+    engine::Input input;
+    frameLoop.systems.input = &input;
+    const auto frame = [&](std::optional<engine::Key> tapped) {
+        if (tapped) {
+            input.SetKey(*tapped, true);
+            input.SetKey(*tapped, false);
+        }
+        DrawFrame();
     };
-    using Dir = engine::NavigationMove;
-    const Dir sweep[] = {Dir::Right, Dir::Right, Dir::Left, Dir::Left};
+    using engine::Key;
+    const Key sweep[] = {Key::Right, Key::Right, Key::Left, Key::Left};
     for (int i = 0; i < 3; ++i)
-        for (const Dir move : sweep)
-            frame(move);
+        for (const Key key : sweep)
+            frame(key);
     ASSERT_TRUE(ui.SelectionHighlighted());
 
-    frame(Dir::None);
+    frame(std::nullopt);
     const engine::GlUiRenderer::Stats warm = renderer->LastStats();
     std::size_t before = velkor_test::AllocationCount();
     for (int i = 0; i < 20; ++i)
-        frame(Dir::None);
+        frame(std::nullopt);
     EXPECT_EQ(velkor_test::AllocationCount() - before, 0u) << "standing";
     EXPECT_EQ(renderer->LastStats().vertexUploads, warm.vertexUploads) << "nothing sent again";
     before = velkor_test::AllocationCount();
-    for (const Dir move : sweep)
-        frame(move);
+    for (const Key key : sweep)
+        frame(key);
     EXPECT_EQ(velkor_test::AllocationCount() - before, 0u) << "moving";
 }
 

@@ -2,14 +2,14 @@
 // The smallest gameplay stage the controls need: a canvas "Canvas" with the two stick frames,
 // knob holders, further stick images, the four knob and pad images, the mode and axis labels; a
 // "GameManager" with Controls; "Internal" with a stand-in for the panels over the flight; and the
-// flown drone "drone1" (tagged "Player", a body and its PlayerManager). The frame runs as the main
-// loop runs it, with the UI system told the screen size first and input fed through
-// engine::Input, on a phone's touch screen unless a test takes it away.
+// flown drone "drone1" (tagged "Player", a body and its PlayerManager). The frames are the game's,
+// with the input fed through engine::Input, on a phone's touch screen unless a test takes it away.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "engine/frame/frame.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
@@ -108,21 +108,9 @@ public:
     }
 
     void Frame() {
-        const int steps = time.BeginFrame(kFrame);
-        ui.BeginFrame(width, height);
-        scene.RunSetUps();
-        for (int i = 0; i < steps; ++i) {
-            time.BeginPhysicsStep();
-            scene.RunPhysicsStep();
-            world.Step(time.PhysicsStep());
-            world.DeliverTriggers();
-            time.EndPhysicsStep();
-        }
-        scene.RunUpdate();
-        scene.RunLateUpdate();
-        scene.EndFrame();
-        ui.BuildDrawList();
-        input.BeginFrame();
+        frameLoop.systems.screenWidth = width;
+        frameLoop.systems.screenHeight = height;
+        frameLoop.Run(kFrame);
     }
 
     // --- Reading the stage ----------------------------------------------------------------------
@@ -168,6 +156,7 @@ public:
     engine::PhysicsWorld world{scene};
     engine::Input input;
     engine::UiSystem ui{scene, SharedResources()};
+    engine::FrameLoop frameLoop{scene, {.physics = &world, .input = &input, .ui = &ui}};
 
     velkor::controls::Controls* controls = nullptr;
     PanelsProbe* panels = nullptr;

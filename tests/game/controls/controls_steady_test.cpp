@@ -22,6 +22,9 @@ TEST_F(ControlsTest, ASteadyFrameAllocatesNothing) {
     input.SetAxis("Vertical", 0.6f);
     input.SetKey(engine::Key::W, true);
     Frame();
+    input.TouchMove(1, At(T::Up, 0.3f));
+    input.TouchMove(2, At(T::TakeOff, 0.3f));
+    Frame();  // both knobs move within one frame: the interface's list of changes has its size
 
     for (const int type : {0, 1, 2}) {
         controls->SetInputType(type, 1);

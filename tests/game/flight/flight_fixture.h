@@ -1,13 +1,14 @@
 #pragma once
 // The smallest gameplay stage for the flight subsystem: a scene with a physics world, its own
-// clock, seeded random source, in-memory store and the game's materials and clips, stepped in
-// the main loop's order at a fixed frame time.
+// clock, seeded random source, in-memory store and the game's materials and clips, run by the
+// game's frame loop at a fixed frame time.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "engine/audio/clip_library.h"
+#include "engine/frame/frame.h"
 #include "engine/physics/physics.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene.h"
@@ -22,8 +23,8 @@ public:
         services.SetClips(&clips);
     }
 
-    // One frame of `seconds`, as the main loop runs it.
-    void Frame(float seconds = kFrame) { engine::RunSimulationFrame(scene, world, seconds); }
+    // One frame of `seconds`.
+    void Frame(float seconds = kFrame) { frameLoop.Run(seconds); }
     void Frames(int count, float seconds = kFrame) {
         for (int i = 0; i < count; ++i)
             Frame(seconds);
@@ -43,6 +44,7 @@ public:
     engine::Services services{time, random, *store};
     engine::Scene scene{services};
     engine::PhysicsWorld world{scene};  // after the scene: attaches to it and lets go first
+    engine::FrameLoop frameLoop{scene, {.physics = &world}};
 };
 
 class StageTest : public ::testing::Test, public Stage {};

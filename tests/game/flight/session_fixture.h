@@ -14,6 +14,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_library.h"
+#include "engine/frame/frame.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -227,7 +228,7 @@ inline SessionScene BuildSessionScene(engine::Scene& scene, const SessionOptions
 }
 
 // The scene on its own stage: a clock, a seeded random source, a store (in memory, or a file),
-// the game's clips and materials and a physics world, stepped as the main loop steps them.
+// the game's clips and materials and a physics world, run by the game's frame loop.
 class SessionStage {
 public:
     explicit SessionStage(const SessionOptions& o = {},
@@ -241,7 +242,7 @@ public:
         parts = BuildSessionScene(scene, o, &clips);
     }
 
-    void Frame(float seconds = kFrame) { engine::RunSimulationFrame(scene, world, seconds); }
+    void Frame(float seconds = kFrame) { frameLoop.Run(seconds); }
     void Frames(int count, float seconds = kFrame) {
         for (int i = 0; i < count; ++i)
             Frame(seconds);
@@ -270,6 +271,7 @@ public:
     engine::Services services{time, random, *store};
     engine::Scene scene{services};
     engine::PhysicsWorld world{scene};
+    engine::FrameLoop frameLoop{scene, {.physics = &world}};
     SessionScene parts;
 };
 

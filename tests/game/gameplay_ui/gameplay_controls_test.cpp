@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/frame/frame.h"
 #include "game/core/stored_keys.h"
 #include "panel_fixture.h"
 
@@ -137,16 +138,14 @@ protected:
     GameplayControls& Controls() {
         return *scene.Find("Internal")->GetComponent<GameplayControls>();
     }
-    void EndFrame() {
-        scene.RunSetUps();
-        scene.EndFrame();
-    }
+    void Frame() { frameLoop.Run(1.0f / 60.0f); }
 
     engine::Time time;
     engine::Random random{3};
     std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::InMemory();
     engine::Services services{time, random, *store};
     engine::Scene scene{services};
+    engine::FrameLoop frameLoop{scene};
     std::vector<int> built;
 };
 
@@ -161,12 +160,12 @@ TEST_F(LoadTest, RestartReloadsTheMapBeingPlayedAndQuitGoesToTheMenu) {
         ASSERT_TRUE(scene.LoadNow(c.playing));
         store->SetInt(keys::kCurrentMap, c.storedMap);
         Controls().OnRestartClick();
-        EndFrame();
+        Frame();
         EXPECT_EQ(scene.Index(), c.reloaded) << c.playing << " " << c.storedMap;
     }
     ASSERT_TRUE(scene.LoadNow(2));
     Controls().OnQuitYesClick();
-    EndFrame();
+    Frame();
     EXPECT_EQ(scene.Index(), 0);
 }
 

@@ -155,9 +155,9 @@ TEST_F(TrackTest, TheTracksOverlayIsOffUntilShownThenFollowsTheGatesThatAreLeft)
 TEST_F(TrackTest, TheTKeyTogglesTheTracksOverlay) {
     engine::Input input;
     stage.services.SetInput(&input);
+    stage.frameLoop.systems.input = &input;
     auto& overlay = stage.scene.CreateObject("Overlay").AddComponent<velkor::racing::CheckTracks>();
     const auto frameWithT = [&](bool down) {
-        input.BeginFrame();
         input.SetKey(engine::Key::T, down);
         stage.Frame();
     };

@@ -13,6 +13,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_library.h"
+#include "engine/frame/frame.h"
 #include "engine/physics/physics.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
@@ -160,7 +161,7 @@ public:
         otherCollider = &other->AddComponent<engine::BoxCollider>(Vec3{1.0f});
     }
 
-    void Frame(float seconds = kFrame) { engine::RunSimulationFrame(scene, world, seconds); }
+    void Frame(float seconds = kFrame) { frameLoop.Run(seconds); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i)
             Frame();
@@ -189,6 +190,7 @@ public:
     engine::Services services{time, random, *store};
     engine::Scene scene{services};
     engine::PhysicsWorld world{scene};
+    engine::FrameLoop frameLoop{scene, {.physics = &world}};
 
     engine::Text* progressText = nullptr;
     engine::Image* progressFill = nullptr;

@@ -1,4 +1,4 @@
-#include "engine/app/navigation_reader.h"
+#include "engine/frame/navigation_reader.h"
 
 #include <cmath>
 

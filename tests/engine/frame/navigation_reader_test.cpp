@@ -1,7 +1,7 @@
 // The keys, the D-pad and the left stick as the interface's navigation: which way, how often a
 // held direction steps, what submits, and a direction that nothing heard held back until let go.
 
-#include "engine/app/navigation_reader.h"
+#include "engine/frame/navigation_reader.h"
 
 #include <gmock/gmock.h>
 
