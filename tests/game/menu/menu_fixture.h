@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/audio/null_sound.h"
+#include "engine/frame/frame.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -197,10 +198,7 @@ public:
     // happened yet).
     void SetUp() { scene.RunSetUps(); }
     // One frame of `seconds`, as the main loop runs it, with what was fed since the last one.
-    void Frame(float seconds = kFrame) {
-        engine::RunSimulationFrame(scene, world, seconds);
-        input.BeginFrame();
-    }
+    void Frame(float seconds = kFrame) { frameLoop.Run(seconds); }
     void Frames(int count, float seconds = kFrame) {
         for (int i = 0; i < count; ++i)
             Frame(seconds);
@@ -275,6 +273,7 @@ public:
     engine::Services services{time, random, *store};
     engine::Scene scene{services};
     engine::PhysicsWorld world{scene};  // after the scene: attaches to it and lets go first
+    engine::FrameLoop frameLoop{scene, {.physics = &world, .input = &input}};
 };
 
 // The menu of a player who has played before (StorePlayedBefore), not yet set up.
