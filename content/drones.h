@@ -32,7 +32,8 @@ public:
 };
 
 // Puts skin `skin` and propeller colour `color` on drone object `drone` (the materials the
-// library holds under the catalogue's paths; the material library must hold them).
+// library holds under the catalogue's paths; the material library must hold them). A drone,
+// skin or colour the catalogue does not have changes nothing.
 void DressDrone(engine::GameObject& drone, int droneNumber, int skin, int color,
                 engine::MaterialLibrary& materials);
 

@@ -24,11 +24,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/widgets.h"
+#include "game/core/drone_catalogue.h"
 #include "game/core/stored_keys.h"
 #include "game/flight/battery_manager.h"
 #include "game/flight/camera_follow.h"
 #include "game/flight/controls_switch.h"
-#include "game/flight/drone_catalogue.h"
 #include "game/flight/drone_manager.h"
 #include "game/flight/play_particles_on_fail.h"
 #include "game/flight/player_manager.h"
@@ -163,7 +163,7 @@ inline SessionScene BuildSessionScene(engine::Scene& scene, const SessionOptions
         drone.GetTransform().SetPosition(d == o.drone ? o.start : Vec3{20.0f * d, 500.0f, 300.0f});
         drone.AddComponent<engine::BoxCollider>(Vec3{1.0f, 0.3f, 1.0f});
         drone.AddComponent<engine::RigidBody>();
-        GameObject& body = scene.CreateObject(velkor::flight::FindDrone(d)->bodyObject, &drone);
+        GameObject& body = scene.CreateObject(velkor::FindDrone(d)->bodyObject, &drone);
         body.SetTag("droneBody");
         body.AddComponent<engine::MeshRenderer>();
         GameObject& propeller = scene.CreateObject("Propellers", &drone);
