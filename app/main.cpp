@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/art/game_clips.h"
 #include "content/scenes.h"
 #include "engine/app/application.h"
 #include "engine/automation/automation.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velkor: %s\n", refused.c_str());
         return 2;
     }
+    velkor::content::RegisterGameClips(app.Clips());
     const auto mode = static_cast<velkor::GameMode>(
         game.choices.mode.value_or(static_cast<int>(velkor::GameMode::FreeFlight)));
     app.GetScene().SetBuilders(velkor::content::GameScenes(mode));

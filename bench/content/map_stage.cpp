@@ -1,12 +1,13 @@
 #include "map_stage.h"
 
+#include "content/art/game_clips.h"
 #include "content/free_camera.h"
 #include "content/scenes.h"
 
 namespace content_bench {
 
 MapStage::MapStage() {
-    clips.RegisterGameClips();
+    velkor::content::RegisterGameClips(clips);
     materials.RegisterDroneMaterials();
     services.SetClips(&clips);
     services.SetMaterials(&materials);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "content/art/game_clips.h"
 #include "content/scenes.h"
 #include "counting_allocator.h"
 #include "engine/app/application.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     engine::LaunchOptions options;
     options.headless = true;
     engine::Application app(options, engine::SettingsStore::InMemory());
+    velkor::content::RegisterGameClips(app.Clips());
     engine::SettingsStore& store = app.Store();
     velkor::InitialiseStore(store, "English", velkor::InputDevices{});
     store.SetInt(velkor::keys::kGameMode, 1);   // free flight

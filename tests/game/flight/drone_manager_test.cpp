@@ -2,6 +2,7 @@
 // rivals of a race, the materials, the sounds, the cameras and the models that go.
 
 #include "game/flight/drone_manager.h"
+#include "content/art/game_clips.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ class Assembly : public Stage {
 public:
     Assembly(int drone, int mode, std::uint64_t seed = 7) {
         random.Seed(seed);
-        clips.RegisterGameClips();
+        velkor::content::RegisterGameClips(clips);
         store->SetInt(velkor::keys::kCurrentDrone, drone);
         store->SetInt(velkor::keys::kGameMode, mode);
         lookup = &scene.CreateObject("EarlyObject").AddComponent<PlayerLookup>();

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/art/game_clips.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_library.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/ui_text.h"
 #include "engine/ui/widgets.h"
 #include "game/core/drone_catalogue.h"
+#include "game/core/sound_clips.h"
 #include "game/core/stored_keys.h"
 #include "game/flight/battery_manager.h"
 #include "game/flight/camera_follow.h"
@@ -207,7 +209,7 @@ inline SessionScene BuildSessionScene(engine::Scene& scene, const SessionOptions
     s.altitudeNeedle = &scene.CreateObject("AltitudeArrowCurrent", &gameplay);
 
     s.rotors = &scene.CreateObject("DroneRotors")
-                    .AddComponent<engine::AudioSource>(clips ? clips->Find(engine::kRotorClip)
+                    .AddComponent<engine::AudioSource>(clips ? clips->Find(velkor::kRotorClip)
                                                              : engine::SharedClip{});
     s.rotors->loop = true;
     s.rotors->playOnStart = true;
@@ -234,7 +236,7 @@ public:
                           std::unique_ptr<engine::SettingsStore> own = nullptr)
         : options(o), store(own ? std::move(own) : engine::SettingsStore::InMemory()) {
         materials.RegisterDroneMaterials();
-        clips.RegisterGameClips();
+        velkor::content::RegisterGameClips(clips);
         services.SetMaterials(&materials);
         services.SetClips(&clips);
         StoreSession(*store, o);
