@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/art/drone_materials.h"
 #include "content/art/game_clips.h"
 #include "content/scenes.h"
 #include "engine/app/application.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     velkor::content::RegisterGameClips(app.Clips());
+    velkor::content::RegisterDroneMaterials(app.Materials());
     const auto mode = static_cast<velkor::GameMode>(
         game.choices.mode.value_or(static_cast<int>(velkor::GameMode::FreeFlight)));
     app.GetScene().SetBuilders(velkor::content::GameScenes(mode));

@@ -30,10 +30,6 @@ void SkinTrim::Match() {
     if (mine && theirs && mine->material != theirs->material) mine->material = theirs->material;
 }
 
-void RegisterContentMaterials(engine::MaterialLibrary& materials) {
-    materials.RegisterDroneMaterials();
-}
-
 void DressDrone(engine::GameObject& drone, int n, int skin, int color,
                 engine::MaterialLibrary& materials) {
     const DroneDef* def = FindDrone(n);

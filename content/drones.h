@@ -40,7 +40,4 @@ void DressDrone(engine::GameObject& drone, int droneNumber, int skin, int color,
 void BuildDrones(engine::Scene& scene, const SitePlan& plan, Vec2 apron,
                  engine::MaterialLibrary& materials);
 
-// The drone materials under their catalogue paths (skins and propeller colours).
-void RegisterContentMaterials(engine::MaterialLibrary& materials);
-
 }  // namespace velkor::content

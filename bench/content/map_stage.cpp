@@ -1,5 +1,6 @@
 #include "map_stage.h"
 
+#include "content/art/drone_materials.h"
 #include "content/art/game_clips.h"
 #include "content/free_camera.h"
 #include "content/scenes.h"
@@ -8,7 +9,7 @@ namespace content_bench {
 
 MapStage::MapStage() {
     velkor::content::RegisterGameClips(clips);
-    materials.RegisterDroneMaterials();
+    velkor::content::RegisterDroneMaterials(materials);
     services.SetClips(&clips);
     services.SetMaterials(&materials);
     Reset();

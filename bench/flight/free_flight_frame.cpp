@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "content/art/drone_materials.h"
 #include "content/art/game_clips.h"
 #include "content/scenes.h"
 #include "counting_allocator.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     options.headless = true;
     engine::Application app(options, engine::SettingsStore::InMemory());
     velkor::content::RegisterGameClips(app.Clips());
+    velkor::content::RegisterDroneMaterials(app.Materials());
     engine::SettingsStore& store = app.Store();
     velkor::InitialiseStore(store, "English", velkor::InputDevices{});
     store.SetInt(velkor::keys::kGameMode, 1);   // free flight

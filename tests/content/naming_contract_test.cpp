@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "content/drones.h"
+#include "content/art/drone_materials.h"
 #include "content/water.h"
 #include "content_fixture.h"
 #include "engine/audio/audio.h"
@@ -306,7 +306,7 @@ TEST_P(NamingContract, CamerasEffectsSoundsManagersAndLayers) {
 
 TEST_P(NamingContract, EveryCataloguePathResolvesAndTheDronesWearOne) {
     engine::MaterialLibrary materials;
-    velkor::content::RegisterContentMaterials(materials);
+    velkor::content::RegisterDroneMaterials(materials);
     std::set<std::string> paths;
     for (int n = velkor::kFirstDrone; n <= velkor::kLastDrone; ++n)
         for (int skin = 0; skin < velkor::kSkinCount; ++skin)

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "content/art/drone_materials.h"
 #include "engine/audio/clip_library.h"
 #include "engine/physics/physics.h"
 #include "engine/render/material.h"
@@ -17,7 +18,7 @@ namespace flight_test {
 class Stage {
 public:
     Stage() {
-        materials.RegisterDroneMaterials();
+        velkor::content::RegisterDroneMaterials(materials);
         services.SetMaterials(&materials);
         services.SetClips(&clips);
     }

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/art/drone_materials.h"
 #include "content/art/game_clips.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
@@ -235,7 +236,7 @@ public:
     explicit SessionStage(const SessionOptions& o = {},
                           std::unique_ptr<engine::SettingsStore> own = nullptr)
         : options(o), store(own ? std::move(own) : engine::SettingsStore::InMemory()) {
-        materials.RegisterDroneMaterials();
+        velkor::content::RegisterDroneMaterials(materials);
         velkor::content::RegisterGameClips(clips);
         services.SetMaterials(&materials);
         services.SetClips(&clips);
