@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/art/drone_materials.h"
-#include "content/art/game_clips.h"
+#include "content/art/game_resources.h"
 #include "content/scenes.h"
 #include "engine/app/application.h"
 #include "engine/automation/automation.h"
@@ -45,14 +44,13 @@ int main(int argc, char** argv) {
     engine::Application::InstallSignalHandlers();
     engine::Application app(
         options, engine::SettingsStore::Open(engine::SettingsStore::DefaultFile(options.dataDir)));
+    velkor::content::RegisterGameResources(app.Materials(), app.Clips(), app.Sprites());
     const std::string refused =
         velkor::StoreGameChoices(game.choices, app.Store(), engine::SystemLanguageName());
     if (!refused.empty()) {
         std::fprintf(stderr, "velkor: %s\n", refused.c_str());
         return 2;
     }
-    velkor::content::RegisterGameClips(app.Clips());
-    velkor::content::RegisterDroneMaterials(app.Materials());
     const auto mode = static_cast<velkor::GameMode>(
         game.choices.mode.value_or(static_cast<int>(velkor::GameMode::FreeFlight)));
     app.GetScene().SetBuilders(velkor::content::GameScenes(mode));

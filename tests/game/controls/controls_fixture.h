@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "content/art/game_sprites.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
@@ -27,7 +28,11 @@ using engine::Vec3;
 namespace keys = velkor::keys;
 
 inline engine::UiResources& SharedResources() {
-    static std::unique_ptr<engine::UiResources> resources = std::make_unique<engine::UiResources>();
+    static std::unique_ptr<engine::UiResources> resources = [] {
+        auto made = std::make_unique<engine::UiResources>();
+        velkor::content::RegisterGameSprites(made->Sprites());
+        return made;
+    }();
     return *resources;
 }
 
