@@ -10,7 +10,7 @@
 
 #include "engine/app/launch_options.h"
 #include "engine/app/navigation_reader.h"
-#include "engine/app/product.h"
+#include "engine/app/system_language.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
