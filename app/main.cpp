@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "content/art/game_resources.h"
 #include "content/scenes.h"
 #include "engine/app/application.h"
 #include "engine/automation/automation.h"
 #include "game_choices.h"
+#include "product.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -18,19 +20,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velkor: %s\n", game.error.c_str());
         return 2;
     }
-    const engine::ParsedLaunchOptions parsed = engine::ParseLaunchOptions(game.rest);
+    const engine::ParsedLaunchOptions parsed =
+        engine::ParseLaunchOptions(game.rest, velkor::Program());
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "velkor: %s\n", parsed.error.c_str());
         return 2;
     }
     const engine::LaunchOptions& options = parsed.options;
     if (options.showHelp) {
-        std::fputs(engine::LaunchOptionsHelp("velkor").c_str(), stdout);
+        std::fputs(engine::LaunchOptionsHelp(velkor::Program()).c_str(), stdout);
         std::fputs(velkor::GameChoicesHelp(), stdout);
         return 0;
     }
     if (options.showVersion) {
-        std::printf("%s %s\n", engine::ProductName(), engine::ProductVersion());
+        std::printf("%s %s\n", velkor::kProductName, velkor::ProductVersion());
         return 0;
     }
 
@@ -43,6 +46,7 @@ int main(int argc, char** argv) {
     engine::Application::InstallSignalHandlers();
     engine::Application app(
         options, engine::SettingsStore::Open(engine::SettingsStore::DefaultFile(options.dataDir)));
+    velkor::content::RegisterGameResources(app.Materials(), app.Clips(), app.Sprites());
     const std::string refused =
         velkor::StoreGameChoices(game.choices, app.Store(), engine::SystemLanguageName());
     if (!refused.empty()) {
@@ -53,8 +57,8 @@ int main(int argc, char** argv) {
         game.choices.mode.value_or(static_cast<int>(velkor::GameMode::FreeFlight)));
     app.GetScene().SetBuilders(velkor::content::GameScenes(mode));
     if (!app.GetScene().LoadNow(options.scene)) {
-        std::fprintf(stderr, "velkor: there is no scene %d (0 menu, 1 map B, 2 map A)\n",
-                     options.scene);
+        std::fprintf(stderr, "velkor: there is no scene %d (%s)\n", options.scene,
+                     velkor::Program().sceneNames.c_str());
         return 2;
     }
     if (!options.headless) {

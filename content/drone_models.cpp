@@ -292,8 +292,10 @@ DroneModel MakeDroneModel(int drone) {
             return Bee();
         case 9:
             return Predator();
-        default:
+        case 10:
             return Racing();
+        default:
+            return {};  // no drone of that number
     }
 }
 

@@ -20,7 +20,7 @@ struct DroneModel {
     Vec3 colliderCentre{0.0f};
 };
 
-DroneModel MakeDroneModel(int drone);  // 1-10
+DroneModel MakeDroneModel(int drone);  // 1-10; an empty model for any other number
 // A propeller in its rotor's axes: blades in the xy plane, turning about z.
 Mesh MakePropeller(float bladeRadius);
 

@@ -1,9 +1,9 @@
 #include "content/drones.h"
 
-#include "content/drone_catalogue.h"
 #include "content/drone_models.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render.h"
+#include "game/core/drone_catalogue.h"
 #include "game/core/shared_types.h"
 
 namespace velkor::content {
@@ -30,21 +30,18 @@ void SkinTrim::Match() {
     if (mine && theirs && mine->material != theirs->material) mine->material = theirs->material;
 }
 
-void RegisterContentMaterials(engine::MaterialLibrary& materials) {
-    materials.RegisterDroneMaterials();
-}
-
 void DressDrone(engine::GameObject& drone, int n, int skin, int color,
                 engine::MaterialLibrary& materials) {
-    const DroneEntry& entry = Drone(n);
-    if (engine::GameObject* body = drone.FindChild(entry.body)) {
+    const DroneDef* def = FindDrone(n);
+    if (!def || !IsSkinIndex(skin) || !IsPropellerColorIndex(color)) return;
+    if (engine::GameObject* body = drone.FindChild(def->bodyObject)) {
         if (auto* renderer = body->GetComponent<engine::MeshRenderer>())
-            renderer->material = materials.Load(SkinPath(n, skin));
+            renderer->material = materials.Load(SkinMaterialPath(n, skin));
         if (engine::GameObject* trim = body->FindChild("Trim"))
             if (auto* follower = trim->GetComponent<SkinTrim>()) follower->Match();
     }
-    const engine::SharedMaterial propeller = materials.Load(PropellerPath(color));
-    for (int k = 1; k <= 4; ++k)
+    const engine::SharedMaterial propeller = materials.Load(PropellerMaterialPath(color));
+    for (int k = 1; k <= kRotorCount; ++k)
         if (engine::GameObject* rotor = drone.FindChild(RotorObjectName(n, k)))
             if (auto* renderer = rotor->GetComponent<engine::MeshRenderer>())
                 renderer->material = propeller;
@@ -56,7 +53,6 @@ void BuildDrones(engine::Scene& scene, const SitePlan& plan, Vec2 apron,
     const engine::Quat rotorUp = engine::AngleAxis(-90.0f, engine::kRight);
     for (int n = kFirstDrone; n <= kLastDrone; ++n) {
         DroneModel model = MakeDroneModel(n);
-        const DroneEntry& entry = Drone(n);
         const float x = apron.x + (static_cast<float>(n) - 5.5f) * kDroneSpacing;
         const float z = apron.y;
         const float bottom = model.colliderCentre.y - model.colliderSize.y * 0.5f;
@@ -70,7 +66,7 @@ void BuildDrones(engine::Scene& scene, const SitePlan& plan, Vec2 apron,
         auto& collider = drone.AddComponent<engine::BoxCollider>(model.colliderSize);
         collider.center = model.colliderCentre;
 
-        engine::GameObject& shell = scene.CreateObject(entry.body, &drone);
+        engine::GameObject& shell = scene.CreateObject(FindDrone(n)->bodyObject, &drone);
         shell.SetTag("droneBody");
         Draw(shell, std::move(model.body));
         engine::GameObject& trim = scene.CreateObject("Trim", &shell);
@@ -80,7 +76,7 @@ void BuildDrones(engine::Scene& scene, const SitePlan& plan, Vec2 apron,
         Draw(details, std::move(model.details));
 
         const engine::SharedMesh propeller = engine::Share(MakePropeller(model.bladeRadius));
-        for (int k = 1; k <= 4; ++k) {
+        for (int k = 1; k <= kRotorCount; ++k) {
             engine::GameObject& rotor = scene.CreateObject(RotorObjectName(n, k), &drone);
             rotor.SetTag("dronePropeler");
             rotor.GetTransform().SetLocalPosition(model.rotors[static_cast<std::size_t>(k - 1)]);

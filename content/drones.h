@@ -32,14 +32,12 @@ public:
 };
 
 // Puts skin `skin` and propeller colour `color` on drone object `drone` (the materials the
-// library holds under the catalogue's paths; the material library must hold them).
+// library holds under the catalogue's paths; the material library must hold them). A drone,
+// skin or colour the catalogue does not have changes nothing.
 void DressDrone(engine::GameObject& drone, int droneNumber, int skin, int color,
                 engine::MaterialLibrary& materials);
 
 void BuildDrones(engine::Scene& scene, const SitePlan& plan, Vec2 apron,
                  engine::MaterialLibrary& materials);
-
-// The drone materials under their catalogue paths (skins and propeller colours).
-void RegisterContentMaterials(engine::MaterialLibrary& materials);
 
 }  // namespace velkor::content

@@ -8,6 +8,7 @@
 #include "engine/render/post_process.h"
 #include "engine/render/render.h"
 #include "engine/ui/widgets.h"
+#include "game/core/sound_clips.h"
 
 namespace velkor::content {
 namespace {
@@ -114,8 +115,7 @@ void BuildGameplayObjects(engine::Scene& scene, const MapDefinition& map,
     engine::GameObject& rotors = scene.CreateObject("DroneRotors");
     rotors.GetTransform().SetPosition(apron);
     engine::ClipLibrary* clips = scene.Platform().Clips();
-    auto& hum =
-        rotors.AddComponent<engine::AudioSource>(clips ? clips->Find(engine::kRotorClip) : nullptr);
+    auto& hum = rotors.AddComponent<engine::AudioSource>(clips ? clips->Find(kRotorClip) : nullptr);
     hum.loop = true;
     hum.playOnStart = true;
     hum.volume = 0.6f;

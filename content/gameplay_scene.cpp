@@ -1,5 +1,6 @@
 #include "content/gameplay_scene.h"
 
+#include "content/art/drone_materials.h"
 #include "content/drones.h"
 #include "content/gameplay_objects.h"
 #include "content/hud.h"
@@ -35,7 +36,7 @@ void BuildGameplayScene(engine::Scene& scene, const MapDefinition& map) {
     engine::MaterialLibrary own;
     engine::MaterialLibrary* materials = scene.Platform().Materials();
     if (!materials) {
-        RegisterContentMaterials(own);
+        RegisterDroneMaterials(own);
         materials = &own;
     }
     BuildDrones(scene, plan, map.apron, *materials);

@@ -2,7 +2,7 @@
 
 #include "content/store_preparation.h"
 
-#include "engine/app/product.h"
+#include "engine/app/system_language.h"
 #include "engine/audio/sound_system.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/services.h"

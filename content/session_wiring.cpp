@@ -1,11 +1,11 @@
 #include "content/session_wiring.h"
 
-#include "content/drone_catalogue.h"
 #include "content/hud.h"
 #include "content/store_preparation.h"
 #include "engine/render/render.h"
 #include "engine/ui/image.h"
 #include "game/controls/controls.h"
+#include "game/core/drone_catalogue.h"
 #include "game/core/shared_types.h"
 #include "game/flight/battery_manager.h"
 #include "game/flight/camera_follow.h"
@@ -38,7 +38,7 @@ void SpinRotors(engine::Scene& scene) {
     for (int n = kFirstDrone; n <= kLastDrone; ++n) {
         engine::GameObject* drone = scene.Find(DroneObjectName(n));
         if (!drone) continue;
-        for (int k = 1; k <= 4; ++k)
+        for (int k = 1; k <= kRotorCount; ++k)
             if (engine::GameObject* rotor = drone->FindChild(RotorObjectName(n, k)))
                 // Rotors 1 … 4 are front left, front right, rear left, rear right: the front
                 // right and rear left pair turns the other way.

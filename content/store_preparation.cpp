@@ -1,6 +1,6 @@
 #include "content/store_preparation.h"
 
-#include "engine/app/product.h"
+#include "engine/app/system_language.h"
 #include "engine/scene/services.h"
 #include "game/core/shared_types.h"
 #include "game/core/store_initialisation.h"

@@ -1,13 +1,15 @@
 #include "map_stage.h"
 
+#include "content/art/drone_materials.h"
+#include "content/art/game_clips.h"
 #include "content/free_camera.h"
 #include "content/scenes.h"
 
 namespace content_bench {
 
 MapStage::MapStage() {
-    clips.RegisterGameClips();
-    materials.RegisterDroneMaterials();
+    velkor::content::RegisterGameClips(clips);
+    velkor::content::RegisterDroneMaterials(materials);
     services.SetClips(&clips);
     services.SetMaterials(&materials);
     Reset();

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "content/art/game_resources.h"
 #include "content/scenes.h"
 #include "counting_allocator.h"
 #include "engine/app/application.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     engine::LaunchOptions options;
     options.headless = true;
     engine::Application app(options, engine::SettingsStore::InMemory());
+    velkor::content::RegisterGameResources(app.Materials(), app.Clips(), app.Sprites());
     engine::SettingsStore& store = app.Store();
     velkor::InitialiseStore(store, "English", velkor::InputDevices{});
     store.SetInt(velkor::keys::kGameMode, 1);   // free flight

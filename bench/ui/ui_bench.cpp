@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "content/art/game_sprites.h"
 #include "counting_allocator.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
@@ -27,7 +28,11 @@ using engine::RectDef;
 using engine::Vec2;
 
 engine::UiResources& Resources() {
-    static std::unique_ptr<engine::UiResources> resources = std::make_unique<engine::UiResources>();
+    static std::unique_ptr<engine::UiResources> resources = [] {
+        auto made = std::make_unique<engine::UiResources>();
+        velkor::content::RegisterGameSprites(made->Sprites());
+        return made;
+    }();
     return *resources;
 }
 

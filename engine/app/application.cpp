@@ -29,8 +29,6 @@ Application::Application(const LaunchOptions& options, std::unique_ptr<SettingsS
       physics_(scene_),
       ui_(scene_, uiResources_) {
     services_.SetInput(&input_);
-    clips_.RegisterGameClips();
-    materials_.RegisterDroneMaterials();
     services_.SetClips(&clips_);
     services_.SetMaterials(&materials_);
     services_.SetUi(&ui_);

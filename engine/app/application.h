@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/app/launch_options.h"
-#include "engine/app/product.h"
+#include "engine/app/system_language.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
@@ -47,6 +47,11 @@ public:
     SoundSystem& Sound() { return *sound_; }
     // The scene's interface, laid out, hit-tested and drawn over the scene each frame.
     UiSystem& Ui() { return ui_; }
+    // The resources the game registers before its first scene loads, by path or name. They
+    // start empty (the sprites hold the interface's own) and outlive every scene.
+    MaterialLibrary& Materials() { return materials_; }
+    ClipLibrary& Clips() { return clips_; }
+    SpriteLibrary& Sprites() { return uiResources_.Sprites(); }
 
     // Opens the game's window as the options ask and renders into it from then on. Returns an
     // empty string, or why it could not be opened (no display, no OpenGL ES 3.0), in words for

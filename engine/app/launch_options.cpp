@@ -27,9 +27,15 @@ bool ParseScreenSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
+// " (0 title, 1 level one)" after a mention of the scene index, or nothing.
+std::string SceneNames(const ProgramDef& program) {
+    return program.sceneNames.empty() ? std::string() : " (" + program.sceneNames + ")";
+}
+
 }  // namespace
 
-ParsedLaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments) {
+ParsedLaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments,
+                                       const ProgramDef& program) {
     ParsedLaunchOptions result;
     LaunchOptions& o = result.options;
     auto fail = [&result](std::string message) {
@@ -65,7 +71,7 @@ ParsedLaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments
             if (!v) return fail("--scene needs a scene index");
             auto n = ParseInteger<int>(*v, 0, 1000);
             if (!n)
-                return fail("--scene needs a scene index (0 menu, 1 map B, 2 map A), not '" + *v +
+                return fail("--scene needs a scene index" + SceneNames(program) + ", not '" + *v +
                             "'");
             o.scene = *n;
         } else if (arg == "--data-dir") {
@@ -101,16 +107,18 @@ ParsedLaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments
     return result;
 }
 
-std::string LaunchOptionsHelp(const std::string& programName) {
-    return "Usage: " + programName +
-           " [options]\n"
-           "Velkor: race quadcopter drones through gates, or fly free over two maps.\n"
+std::string LaunchOptionsHelp(const ProgramDef& program) {
+    std::string help = "Usage: " + program.command + " [options]\n";
+    if (!program.blurb.empty()) help += program.blurb + "\n";
+    return help +
            "\n"
            "  --help              show this help and exit\n"
            "  --version           show the version and exit\n"
            "  --headless          run without a window or sound, at a fixed frame time\n"
            "  --frames N          stop after N frames\n"
-           "  --scene K           start in scene K (0 menu, 1 map B, 2 map A)\n"
+           "  --scene K           start in scene K" +
+           SceneNames(program) +
+           "\n"
            "  --data-dir DIR      keep the save in DIR instead of the default data folder\n"
            "  --seed N            seed the random source (runs with the same seed repeat)\n"
            "  --screenshot FILE   with --frames N: write the last frame to FILE as PNG\n"

@@ -1,5 +1,5 @@
 #pragma once
-// The command line of the game.
+// The command line every program on the engine takes, and its help.
 
 #include <cstdint>
 #include <filesystem>
@@ -24,6 +24,13 @@ struct LaunchOptions {
     int screenHeight = 720;
 };
 
+// The program the options belong to, as its help and its messages name it.
+struct ProgramDef {
+    std::string command = "game";  // its name on the command line ["game"]
+    std::string blurb;             // one line on what it is, under the usage line [none]
+    std::string sceneNames;        // what the scene indexes are ("0 title, 1 level one") [none]
+};
+
 struct ParsedLaunchOptions {
     LaunchOptions options;
     std::string error;  // empty when the command line was understood
@@ -31,7 +38,9 @@ struct ParsedLaunchOptions {
 
 // Reads argv[1..]. Numbers are checked: no sign where none belongs, no trailing characters, no
 // overflow. The first problem found is described in `error`.
-ParsedLaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments);
-std::string LaunchOptionsHelp(const std::string& programName);
+ParsedLaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments,
+                                       const ProgramDef& program = {});
+// The usage line, the blurb and one line per option.
+std::string LaunchOptionsHelp(const ProgramDef& program);
 
 }  // namespace engine

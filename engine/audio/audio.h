@@ -13,14 +13,10 @@
 // --- Clips
 // -----------------------------------------------------------------------------------------
 //   AudioClip       mono 16-bit samples and their rate; SharedClip (audio_clip.h)
-//   ClipLibrary     clips by resource path (clip_library.h)
+//   ClipLibrary     clips by resource path, empty until the game registers its own
+//                   (clip_library.h)
 //     Register / Find                                 one warning per unknown path
-//     RegisterGameClips                               the game's synthesised clips:
-//       "Sounds/rotor"       rotor hum, loops         (kRotorClip)
-//       "Sounds/checkpoint"  a gate was passed        (kCheckpointClip)
-//       "Sounds/success"     the race is finished     (kSuccessClip)
-//       "Sounds/gameOver"    the drone crashed        (kGameOverClip)
-//   SynthRotorHum, SynthCheckpointChime, SynthSuccessJingle, SynthGameOver   (synth.h)
+//   AddNote, LoopedBandNoise, FinishClip, ...        clips made by code (synth.h)
 //
 // --- The sound system (the application owns it; sound_system.h)
 // -----------------------------------

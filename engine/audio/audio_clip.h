@@ -1,6 +1,6 @@
 #pragma once
-// A sound clip: mono 16-bit PCM samples at a sample rate. A clip is made once (ours are
-// synthesised, see synth.h), shared by every source that plays it and never changed after.
+// A sound clip: mono 16-bit PCM samples at a sample rate. A clip is made once (by code,
+// see synth.h), shared by every source that plays it and never changed after.
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,5 @@
 #include "engine/audio/clip_library.h"
 
-#include "engine/audio/synth.h"
 #include "engine/base/log.h"
 
 namespace engine {
@@ -18,13 +17,6 @@ SharedClip ClipLibrary::Find(std::string_view path) {
         Log(LogLevel::Warning, "No sound clip at \"%.*s\"", static_cast<int>(path.size()),
             path.data());
     return nullptr;
-}
-
-void ClipLibrary::RegisterGameClips() {
-    Register(kRotorClip, SynthRotorHum());
-    Register(kCheckpointClip, SynthCheckpointChime());
-    Register(kSuccessClip, SynthSuccessJingle());
-    Register(kGameOverClip, SynthGameOver());
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
-// Clips by resource path. The game's own clips are synthesised at start-up and registered under
-// the paths below; a component loads the clip it needs at set-up and holds it.
+// Clips by resource path. The library starts empty; the game registers its clips (made at start,
+// see synth.h) before the first scene loads, and a component loads the clip it needs at set-up
+// and holds it.
 
 #include <string>
 #include <string_view>
@@ -11,12 +12,6 @@
 
 namespace engine {
 
-// --- The game's clips (RegisterGameClips) -------------------------------------------------------
-inline constexpr std::string_view kRotorClip = "Sounds/rotor";            // rotor hum, loops
-inline constexpr std::string_view kCheckpointClip = "Sounds/checkpoint";  // a gate was passed
-inline constexpr std::string_view kSuccessClip = "Sounds/success";        // the race is finished
-inline constexpr std::string_view kGameOverClip = "Sounds/gameOver";      // the drone crashed
-
 class ClipLibrary {
 public:
     // Registers (or replaces) the clip at `path`; its name becomes the path.
@@ -24,9 +19,6 @@ public:
     // The clip at `path`, or nullptr with one warning per unknown path.
     SharedClip Find(std::string_view path);
     std::size_t Size() const { return clips_.size(); }
-
-    // Synthesises the four clips above and registers them (a few milliseconds).
-    void RegisterGameClips();
 
 private:
     struct Hash {

@@ -1,8 +1,8 @@
 #pragma once
 // What a surface looks like: a base colour that tints the mesh's vertex colours, an accent
-// colour for the parts painted in the second colour (a drone's trim), and how glossy it is.
-// Materials are found by resource path in a MaterialLibrary; ours are generated, not loaded
-// from files.
+// colour for the parts painted in a second colour (a trim), and how glossy it is. Materials are
+// found by resource path in a MaterialLibrary, which starts empty: the game registers its own
+// (made by code, not loaded from files) before the first scene loads.
 
 #include <memory>
 #include <string>
@@ -23,7 +23,7 @@ struct Material {
 
 using SharedMaterial = std::shared_ptr<const Material>;
 
-// Materials by resource path, such as "Drones/Navigator/droneNavigatorBlackGold".
+// Materials by resource path, such as "Props/Crates/crateRed".
 class MaterialLibrary {
 public:
     MaterialLibrary();
@@ -36,16 +36,6 @@ public:
     SharedMaterial Load(std::string_view path);
     const SharedMaterial& Default() const { return default_; }
     std::size_t Size() const { return materials_.size(); }
-
-    // The game's generated sets: the eight propeller colours "Propelers/drone_rotor_motion_"
-    // + white ... black, and the ten skins of each drone folder, "Drones/F/droneF" + WhiteOrange
-    // ... Black. A skin's first colour word is its base colour, the second its accent.
-    void RegisterDroneMaterials();
-
-    // The colour a word of a material name stands for ("Gold", "Black", ...); false if none.
-    static bool NamedColor(std::string_view word, Color& color);
-    // "BlackGold" -> base black, accent gold; "Gold" -> both gold. False for unknown words.
-    static bool TwoToneFromName(std::string_view colorWords, Material& material);
 
 private:
     struct Hash {

@@ -6,7 +6,7 @@
 //                      MakeExtrusion, MakeHeightField from definitions with documented defaults;
 //                      Share
 //   material.h         Material (base and accent colour, glossiness), MaterialLibrary
-//                      (materials by resource path, the game's generated drone materials)
+//                      (materials by resource path, registered by the game)
 //   camera.h           Camera component: field of view, clipping distances, clear colour,
 //                      depth; the left-handed world -> GL clip space conversion
 //   mesh_renderer.h    MeshRenderer component: a shared mesh with a material

@@ -34,7 +34,7 @@ public:
     // Sound: the global volume and the backend that plays the sources, or nullptr.
     SoundSystem* Sound() const { return sound_; }
     void SetSound(SoundSystem* sound) { sound_ = sound; }
-    // Resources by path: sound clips ("Sounds/…") and materials ("Drones/…"), or nullptr.
+    // Resources by path, as the game registered them: sound clips and materials; or nullptr.
     ClipLibrary* Clips() const { return clips_; }
     void SetClips(ClipLibrary* clips) { clips_ = clips; }
     MaterialLibrary* Materials() const { return materials_; }

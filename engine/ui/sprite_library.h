@@ -1,7 +1,7 @@
 #pragma once
 // Sprites by name: pictures packed into one RGBA atlas that the renderer uploads as a texture.
-// The game's own sprites are drawn by code at start (procedural_sprites.h); content may add
-// more or replace one under the same name.
+// The interface's own sprites are drawn by code at start (widget_sprites.h); the game adds its
+// pictures, and may replace one under the same name.
 
 #include <cstdint>
 #include <map>

@@ -24,7 +24,8 @@
 //   input_field.h      InputField: typed text, placeholder, content types, limit
 //   scroll_view.h      ScrollRect (drag, clamped), Scrollbar (vertical)
 //   sprite_library.h   SpriteLibrary: sprites by name in one RGBA atlas
-//   procedural_sprites.h  the game's sprites, drawn by code at start
+//   widget_sprites.h   the interface's own sprites, drawn by code at start
+//   sprite_painter.h   drawing sprites from signed distances
 //   widgets.h          CreateCanvas, CreateButton, ... : widgets built from scene objects
 //   ui_component.h     UiComponent: change counter and pointer hooks of every widget
 //   affine2.h          Affine2, Rect: the 2D arithmetic
@@ -40,7 +41,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/navigation.h"
-#include "engine/ui/procedural_sprites.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
@@ -51,4 +51,5 @@
 #include "engine/ui/ui_resources.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
+#include "engine/ui/widget_sprites.h"
 #include "engine/ui/widgets.h"

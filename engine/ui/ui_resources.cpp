@@ -1,11 +1,11 @@
 #include "engine/ui/ui_resources.h"
 
-#include "engine/ui/procedural_sprites.h"
+#include "engine/ui/widget_sprites.h"
 
 namespace engine {
 
 UiResources::UiResources(const UiResourcesDef& def) : fonts_(def.fonts) {
-    if (def.proceduralSprites) AddProceduralSprites(sprites_);
+    if (def.widgetSprites) AddWidgetSprites(sprites_);
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // What every scene's interface draws with, made once at start and kept for the whole run: the
-// font stack (with its glyph atlas) and the sprite library (with the game's procedural
-// sprites).
+// font stack (with its glyph atlas) and the sprite library (with the interface's own sprites, to
+// which the game adds its pictures).
 
 #include "engine/text/font_stack.h"
 #include "engine/ui/sprite_library.h"
@@ -9,8 +9,8 @@
 namespace engine {
 
 struct UiResourcesDef {
-    FontStackDef fonts;             // [Noto Sans, then Noto Sans CJK for Japanese and Korean]
-    bool proceduralSprites = true;  // draw the game's sprites [yes]
+    FontStackDef fonts;         // [Noto Sans, then Noto Sans CJK for Japanese and Korean]
+    bool widgetSprites = true;  // draw the interface's own sprites (widget_sprites.h) [yes]
 };
 
 class UiResources {

@@ -4,33 +4,12 @@
 #include <cmath>
 #include <limits>
 
+#include "game/core/drone_catalogue.h"
 #include "game/core/shared_types.h"
 #include "game/core/stored_keys.h"
 
 namespace velkor {
 namespace {
-
-struct DroneProperties {
-    std::int32_t acceleration;
-    std::int32_t speed;
-    std::int32_t altitude;
-    std::int32_t color;
-    std::int32_t battery;
-};
-
-// Levels a new install starts with; the row of drone n is at index n − 1.
-constexpr std::array<DroneProperties, kDroneCount> kFirstRunProperties = {{
-    {1, 2, 2, 1, 1},
-    {2, 1, 1, 2, 2},
-    {1, 1, 2, 1, 2},
-    {4, 2, 3, 3, 2},
-    {3, 3, 4, 2, 2},
-    {5, 3, 4, 5, 3},
-    {6, 4, 6, 4, 4},
-    {4, 5, 5, 4, 5},
-    {5, 6, 6, 5, 5},
-    {6, 6, 6, 6, 6},
-}};
 
 struct LanguageName {
     std::string_view systemName;
@@ -102,7 +81,7 @@ std::string WriteFirstRunValues(engine::SettingsStore& store, std::string_view s
 void WriteFirstRunProperties(engine::SettingsStore& store) {
     store.SetInt(keys::kFirstTimeDroneP, 1);
     for (int drone = kFirstDrone; drone <= kLastDrone; ++drone) {
-        const DroneProperties& levels = kFirstRunProperties[static_cast<std::size_t>(drone - 1)];
+        const FirstRunLevels& levels = FindDrone(drone)->firstRun;
         store.SetInt(keys::DroneAcceleration(drone), levels.acceleration);
         store.SetInt(keys::DroneSpeed(drone), levels.speed);
         store.SetInt(keys::DroneAltitude(drone), levels.altitude);

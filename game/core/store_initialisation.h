@@ -27,7 +27,8 @@ InputType FirstInputType(const InputDevices& devices);
 //        the four sensitivities 0.8, drag 1.4, angular drag 5.0);
 //   3.   when velkor_firstTime is not 1, the first-run values (the input type from `devices`),
 //        ending with velkor_language from the system language;
-//   4.   when velkor_firstTime_droneP is not 1, the first-run property levels of every drone.
+//   4.   when velkor_firstTime_droneP is not 1, the first-run property levels of every drone
+//        (the drone catalogue's, drone_catalogue.h).
 // Nothing is saved explicitly; the store keeps the writes until its next save or orderly exit.
 // Returns the language code written by step 3 so the menu can apply it to its texts, or nothing
 // when the first-run values were already there.

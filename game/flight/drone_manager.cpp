@@ -12,9 +12,10 @@
 #include "engine/scene/services.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_text.h"
+#include "game/core/drone_catalogue.h"
+#include "game/core/sound_clips.h"
 #include "game/core/stored_keys.h"
 #include "game/flight/camera_follow.h"
-#include "game/flight/drone_catalogue.h"
 #include "game/flight/flight_parameters.h"
 #include "game/flight/player_manager.h"
 #include "game/racing/enemy_manager.h"
@@ -166,9 +167,9 @@ void DroneManager::AddSounds(engine::GameObject& drone) {
         source.playOnStart = false;
         return &source;
     };
-    audioSuccess = add(engine::kSuccessClip);
-    audioLoose = add(engine::kGameOverClip);
-    audioCheckpoint = add(engine::kCheckpointClip);
+    audioSuccess = add(kSuccessClip);
+    audioLoose = add(kGameOverClip);
+    audioCheckpoint = add(kCheckpointClip);
 }
 
 void DroneManager::AttachSession(engine::GameObject& drone) {

@@ -6,8 +6,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/services.h"
+#include "game/core/drone_catalogue.h"
 #include "game/core/stored_keys.h"
-#include "game/flight/drone_catalogue.h"
 #include "game/flight/rotate_rotor.h"
 #include "game/gameplay_ui/widget_visibility.h"
 #include "game/menu/garage_properties.h"
@@ -56,8 +56,8 @@ void MenuManager::ActivateDroneCamera(int droneNo, bool right) {
 
 void MenuManager::EnableRotorsRotation(int droneNo) {
     for (int drone = kFirstDrone; drone <= kLastDrone; ++drone) {
-        for (int k = 1; k <= flight::kRotorCount; ++k) {
-            engine::GameObject* rotor = GetScene().Find(flight::RotorObjectName(drone, k));
+        for (int k = 1; k <= kRotorCount; ++k) {
+            engine::GameObject* rotor = GetScene().Find(RotorObjectName(drone, k));
             if (auto* spin = rotor ? rotor->GetComponent<flight::RotateRotor>() : nullptr)
                 spin->SetEnabled(drone == droneNo);
         }

@@ -9,9 +9,9 @@
 #include "engine/scene/services.h"
 #include "game/ads/ad_conditions.h"
 #include "game/ads/banner_placement.h"
+#include "game/core/drone_catalogue.h"
 #include "game/core/store_initialisation.h"
 #include "game/core/stored_keys.h"
-#include "game/flight/drone_catalogue.h"
 #include "game/flight/session_cameras.h"
 #include "game/gameplay_ui/widget_visibility.h"
 #include "game/i18n/menu_texts.h"
@@ -76,7 +76,7 @@ void ShowLoadingCover(const engine::Scene& scene, bool show) {
 MenuManager::MenuManager() {
     UseTexts(*this, i18n::kEnglish);
     for (int drone = kFirstDrone; drone <= kLastDrone; ++drone)
-        DroneName(drone) = flight::FindDrone(drone)->displayName;
+        DroneName(drone) = FindDrone(drone)->displayName;
 }
 
 // --- Set-up
@@ -149,12 +149,11 @@ void MenuManager::LoadLooks() {
     if (!library) return;
     for (int color = 0; color < kPropellerColorCount; ++color)
         propelerMaterials[static_cast<std::size_t>(color)] =
-            library->Load(flight::PropellerMaterialPath(color));
+            library->Load(PropellerMaterialPath(color));
     for (int drone = kFirstDrone; drone <= kLastDrone; ++drone) {
         SkinMaterials& skins = this->*kDroneMaterials[static_cast<std::size_t>(drone - 1)];
         for (int skin = 0; skin < kSkinCount; ++skin)
-            skins[static_cast<std::size_t>(skin)] =
-                library->Load(flight::SkinMaterialPath(drone, skin));
+            skins[static_cast<std::size_t>(skin)] = library->Load(SkinMaterialPath(drone, skin));
     }
 }
 

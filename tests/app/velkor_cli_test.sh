@@ -8,6 +8,7 @@ trap 'rm -rf "$data"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 "$velkor" --help | grep -q -- '--headless' || fail "--help does not list --headless"
+"$velkor" --help | grep -q '^Velkor: race quadcopter drones' || fail "--help does not say what Velkor is"
 "$velkor" --version | grep -qE '^Velkor [0-9]+\.[0-9]+\.[0-9]+$' || fail "--version: $("$velkor" --version)"
 
 "$velkor" --frames abc 2>"$data/err"; code=$?

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "content/art/game_sprites.h"
 #include "content/hud.h"
 #include "content_fixture.h"
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
-#include "engine/ui/procedural_sprites.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite_library.h"
 #include "game/controls/controls.h"
@@ -158,7 +158,7 @@ TEST_P(FlightSession, TheBatteryIndicatorHasItsOwnPictureForEachChargeLevel) {
     EXPECT_EQ(indicator->SpriteName(), battery->batteryV) << "full at first";
 
     engine::SpriteLibrary sprites;
-    engine::AddProceduralSprites(sprites);
+    velkor::content::RegisterGameSprites(sprites);
     const std::string* names[] = {&battery->batteryI, &battery->batteryII, &battery->batteryIII,
                                   &battery->batteryIV, &battery->batteryV};
     std::vector<std::vector<std::uint8_t>> pictures;

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "content/drones.h"
+#include "content/art/drone_materials.h"
 #include "content/water.h"
 #include "content_fixture.h"
 #include "engine/audio/audio.h"
@@ -20,36 +20,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_text.h"
+#include "game/core/drone_catalogue.h"
 #include "game/core/shared_types.h"
 
 namespace content_test {
 namespace {
 
 using engine::GameObject;
-
-// The drone catalogue as the game describes it: body object, rotor suffix, skin folder.
-struct CatalogueRow {
-    const char* body;
-    const char* rotorSuffix;
-    const char* folder;
-};
-constexpr std::array<CatalogueRow, 10> kCatalogue{{
-    {"Djee", "Djee", "Djee"},
-    {"Mini", "Mini", "Mini"},
-    {"Navigator", "Navigator", "Navigator"},
-    {"Torus", "Torus", "Torus"},
-    {"Galactic", "Galactic", "Galactic"},
-    {"tubeDroneBody", "Turbo", "Turbo"},
-    {"racerDroneBody", "", "Racer"},
-    {"SpiderBody", "Spider", "Bee"},
-    {"PredatorDrone", "Predator", "Predator"},
-    {"DroneRacing", "Racing", "Racing"},
-}};
-constexpr std::array<const char*, 10> kSkins{
-    "WhiteOrange", "WhiteGold", "BlackOrange", "BlackGreen", "BlackGold",
-    "BlackBlue",   "BlackPink", "BlackRed",    "Gold",       "Black"};
-constexpr std::array<const char*, 8> kPropellers{"white", "orange", "pink", "red",
-                                                 "green", "blue",   "gold", "black"};
 
 class NamingContract : public ::testing::TestWithParam<int> {
 protected:
@@ -193,9 +170,8 @@ TEST_P(NamingContract, WaterHasItsComponentAndCrashVolumeAndASimpleTwin) {
 }
 
 TEST_P(NamingContract, TenDronesWithBodyRotorsTagsAndBodies) {
-    for (int n = 1; n <= 10; ++n) {
-        const CatalogueRow& row = kCatalogue[static_cast<std::size_t>(n - 1)];
-        GameObject* drone = One("drone" + std::to_string(n));
+    for (int n = velkor::kFirstDrone; n <= velkor::kLastDrone; ++n) {
+        GameObject* drone = One(velkor::DroneObjectName(n));
         ASSERT_NE(drone, nullptr);
         SCOPED_TRACE(drone->Name());
         auto* body = drone->GetComponent<engine::RigidBody>();
@@ -206,16 +182,17 @@ TEST_P(NamingContract, TenDronesWithBodyRotorsTagsAndBodies) {
         ASSERT_NE(collider, nullptr);
         EXPECT_FALSE(collider->isTrigger);
 
-        GameObject* shell = drone->FindChild(row.body);
-        ASSERT_NE(shell, nullptr) << row.body;
+        const std::string_view bodyName = velkor::FindDrone(n)->bodyObject;
+        GameObject* shell = drone->FindChild(bodyName);
+        ASSERT_NE(shell, nullptr) << bodyName;
         EXPECT_EQ(shell->Tag(), "droneBody");
         EXPECT_NE(shell->GetComponent<engine::MeshRenderer>(), nullptr);
         int propellers = 0;
         for (GameObject* child : drone->Children())
             propellers += child->Tag() == "dronePropeler";
         EXPECT_EQ(propellers, 4);
-        for (int k = 1; k <= 4; ++k) {
-            const std::string name = "RotorMotion" + std::to_string(k) + row.rotorSuffix;
+        for (int k = 1; k <= velkor::kRotorCount; ++k) {
+            const std::string name = velkor::RotorObjectName(n, k);
             GameObject* rotor = drone->FindChild(name);
             ASSERT_NE(rotor, nullptr) << name;
             EXPECT_EQ(rotor->Tag(), "dronePropeler");
@@ -329,22 +306,18 @@ TEST_P(NamingContract, CamerasEffectsSoundsManagersAndLayers) {
 
 TEST_P(NamingContract, EveryCataloguePathResolvesAndTheDronesWearOne) {
     engine::MaterialLibrary materials;
-    velkor::content::RegisterContentMaterials(materials);
+    velkor::content::RegisterDroneMaterials(materials);
     std::set<std::string> paths;
-    for (const CatalogueRow& row : kCatalogue)
-        for (const char* skin : kSkins) {
-            const std::string path =
-                std::string("Drones/") + row.folder + "/drone" + row.folder + skin;
-            EXPECT_NE(materials.Find(path), nullptr) << path;
-            paths.insert(path);
-        }
-    for (const char* colour : kPropellers) {
-        const std::string path = std::string("Propelers/drone_rotor_motion_") + colour;
+    for (int n = velkor::kFirstDrone; n <= velkor::kLastDrone; ++n)
+        for (int skin = 0; skin < velkor::kSkinCount; ++skin)
+            paths.insert(velkor::SkinMaterialPath(n, skin));
+    for (int color = 0; color < velkor::kPropellerColorCount; ++color)
+        paths.insert(velkor::PropellerMaterialPath(color));
+    EXPECT_EQ(paths.size(), 10u * 10u + 8u) << "every path its own";
+    for (const std::string& path : paths)
         EXPECT_NE(materials.Find(path), nullptr) << path;
-        paths.insert(path);
-    }
-    for (int n = 1; n <= 10; ++n) {
-        GameObject* drone = Scene().Find("drone" + std::to_string(n));
+    for (int n = velkor::kFirstDrone; n <= velkor::kLastDrone; ++n) {
+        GameObject* drone = Scene().Find(velkor::DroneObjectName(n));
         for (GameObject* child : drone->Children()) {
             auto* renderer = child->GetComponent<engine::MeshRenderer>();
             ASSERT_TRUE(renderer && renderer->material) << child->Name();

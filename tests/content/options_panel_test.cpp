@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/art/game_sprites.h"
 #include "content/options_panel.h"
 #include "content_fixture.h"
 #include "engine/ui/canvas.h"
@@ -50,7 +51,11 @@ constexpr const char* kButtons[] = {
     "ButtonControlImage",    options::kCalibrateButton};
 
 engine::UiResources& SharedUiResources() {
-    static std::unique_ptr<engine::UiResources> resources = std::make_unique<engine::UiResources>();
+    static std::unique_ptr<engine::UiResources> resources = [] {
+        auto made = std::make_unique<engine::UiResources>();
+        velkor::content::RegisterGameSprites(made->Sprites());
+        return made;
+    }();
     return *resources;
 }
 

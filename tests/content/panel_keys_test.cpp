@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "content/art/game_sprites.h"
 #include "content_fixture.h"
 #include "engine/ui/ui.h"
 #include "game/controls/joystick_calibrate.h"
@@ -23,8 +24,12 @@ namespace {
 using Dir = engine::NavigationMove;
 
 engine::UiResources& Resources() {
-    static engine::UiResources resources;
-    return resources;
+    static std::unique_ptr<engine::UiResources> resources = [] {
+        auto made = std::make_unique<engine::UiResources>();
+        velkor::content::RegisterGameSprites(made->Sprites());
+        return made;
+    }();
+    return *resources;
 }
 
 class PanelKeys : public ::testing::TestWithParam<int> {

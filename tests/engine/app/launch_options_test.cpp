@@ -34,7 +34,22 @@ TEST(LaunchOptions, AutomationGoesWithOrWithoutAWindow) {
         EXPECT_EQ(parsed.options.headless, headless);
         EXPECT_EQ(parsed.options.scene, 1);
     }
-    EXPECT_NE(LaunchOptionsHelp("velkor").find("--automation"), std::string::npos);
+    EXPECT_NE(LaunchOptionsHelp({}).find("--automation"), std::string::npos);
+}
+
+TEST(LaunchOptions, HelpAndMessagesNameTheProgramTheyBelongTo) {
+    const ProgramDef kart{
+        .command = "kart", .blurb = "Kart: race karts.", .sceneNames = "0 title, 1 track"};
+    const std::string help = LaunchOptionsHelp(kart);
+    EXPECT_EQ(help.rfind("Usage: kart [options]\nKart: race karts.\n\n", 0), 0u) << help;
+    EXPECT_NE(help.find("start in scene K (0 title, 1 track)\n"), std::string::npos) << help;
+    EXPECT_EQ(ParseLaunchOptions({"--scene", "x"}, kart).error,
+              "--scene needs a scene index (0 title, 1 track), not 'x'");
+
+    const std::string plain = LaunchOptionsHelp({});
+    EXPECT_EQ(plain.rfind("Usage: game [options]\n\n", 0), 0u) << plain;
+    EXPECT_NE(plain.find("start in scene K\n"), std::string::npos) << plain;
+    EXPECT_EQ(ParseLaunchOptions({"--scene", "x"}).error, "--scene needs a scene index, not 'x'");
 }
 
 TEST(LaunchOptions, DefaultsWithoutArguments) {

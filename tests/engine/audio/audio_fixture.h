@@ -1,6 +1,6 @@
 #pragma once
 // The smallest scene that plays sounds: its own services, the game's frame syncing a sound
-// system, clips of exact lengths, and a capture of the log.
+// system, clips of exact lengths or heard ones, and a capture of the log.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio/audio.h"
+#include "engine/audio/synth.h"
 #include "engine/base/log.h"
 #include "engine/frame/frame.h"
 #include "engine/scene/scene.h"
@@ -25,6 +26,31 @@ inline engine::SharedClip ClipOf(double seconds) {
     clip.sampleRate = 1000;
     clip.samples.assign(static_cast<std::size_t>(seconds * 1000), 1000);
     return std::make_shared<const engine::AudioClip>(std::move(clip));
+}
+
+// Heard clips made with the synthesiser's building blocks, at 22050 Hz: a bell-like note that
+// rises from silence and has died away by the clip's end, and a steady tone to loop.
+inline engine::AudioClip Chime(double seconds = 0.5) {
+    constexpr engine::Partial kBell[] = {{1.0, 1.0, 1.0}, {2.76, 0.4, 0.4}};
+    std::vector<double> mix;
+    engine::AddNote(mix, 22050,
+                    {.start = 0.0,
+                     .length = seconds - 0.05,
+                     .hz = 1568.0,
+                     .level = 1.0,
+                     .attack = 0.002,
+                     .decay = 0.12},
+                    kBell);
+    return engine::FinishClip(std::move(mix), 22050, 0.7f, seconds);
+}
+inline engine::AudioClip Tone(double seconds = 0.5, double hz = 190.0) {
+    constexpr engine::Partial kPlain[] = {{1.0, 1.0, 1.0}, {2.0, 0.5, 1.0}};
+    std::vector<double> mix;
+    engine::AddNote(
+        mix, 22050,
+        {.start = 0.0, .length = seconds, .hz = hz, .level = 1.0, .attack = 0.002, .decay = 1e6},
+        kPlain);
+    return engine::FinishClip(std::move(mix), 22050, 0.6f, seconds);
 }
 
 // Collects every log line while it lives.

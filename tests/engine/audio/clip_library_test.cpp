@@ -1,4 +1,4 @@
-// Clips by resource path, and the game's clips registered under theirs.
+// Clips by resource path.
 
 #include <gtest/gtest.h>
 
@@ -28,21 +28,6 @@ TEST(ClipLibrary, FindsWhatWasRegisteredAndWarnsOncePerUnknownPath) {
     EXPECT_EQ(library.Find("Sounds/test")->samples.size(), 7u);
     EXPECT_EQ(registered->samples.size(), 100u) << "a holder keeps the clip it loaded";
     EXPECT_EQ(library.Size(), 1u);
-}
-
-TEST(ClipLibrary, TheGamesClipsAreRegisteredUnderTheirPaths) {
-    LogCapture log;
-    engine::ClipLibrary library;
-    library.RegisterGameClips();
-    for (std::string_view path : {engine::kRotorClip, engine::kCheckpointClip, engine::kSuccessClip,
-                                  engine::kGameOverClip}) {
-        const engine::SharedClip clip = library.Find(path);
-        ASSERT_NE(clip, nullptr) << path;
-        EXPECT_EQ(clip->name, path);
-        EXPECT_TRUE(clip->Playable()) << path;
-    }
-    EXPECT_EQ(library.Size(), 4u);
-    EXPECT_TRUE(log.warnings.empty());
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include <thread>
 
 #include "audio_fixture.h"
-#include "engine/audio/synth.h"
 #include "wave_output.h"
 
 namespace audio_test {
@@ -89,9 +88,9 @@ protected:
     int rate_ = 0;
 };
 
-TEST_F(OpenAl, TheGateChimeReachesTheOutputWithOneBufferForItsClip) {
+TEST_F(OpenAl, AChimeReachesTheOutputWithOneBufferForItsClip) {
     if (!Open()) return;
-    engine::AudioSource& chime = AddPlaying(engine::SynthCheckpointChime(), false);
+    engine::AudioSource& chime = AddPlaying(Chime(), false);
     PlayFor(0.3);
     chime.Play();  // again: the same buffer serves
     PlayFor(0.4);
@@ -106,7 +105,7 @@ TEST_F(OpenAl, TheGateChimeReachesTheOutputWithOneBufferForItsClip) {
 TEST_F(OpenAl, TheGlobalVolumeReachesTheOutput) {
     if (!Open()) return;
     system->SetVolume(0.0f);  // as the calibration and the sound switch do
-    AddPlaying(engine::SynthCheckpointChime(), false);
+    AddPlaying(Chime(), false);
     PlayFor(0.4);
     const std::vector<int> peaks = Written();
     ASSERT_FALSE(peaks.empty());
@@ -115,7 +114,7 @@ TEST_F(OpenAl, TheGlobalVolumeReachesTheOutput) {
 
 TEST_F(OpenAl, AOneShotEndsAtItsClipsEnd) {
     if (!Open()) return;
-    engine::AudioSource& chime = AddPlaying(engine::SynthCheckpointChime(), false);  // 0.5 s
+    engine::AudioSource& chime = AddPlaying(Chime(0.5), false);
     PlayFor(1.3);
     EXPECT_FALSE(chime.IsPlaying());
     EXPECT_EQ(system->VoicesInUse(), 0);
@@ -126,7 +125,7 @@ TEST_F(OpenAl, AOneShotEndsAtItsClipsEnd) {
 
 TEST_F(OpenAl, ALoopGoesOnPastItsClipsEnd) {
     if (!Open()) return;
-    engine::AudioSource& hum = AddPlaying(engine::SynthRotorHum(), true);  // a 0.5 s loop
+    engine::AudioSource& hum = AddPlaying(Tone(0.5), true);  // a 0.5 s loop
     hum.pitch = 0.84f;
     PlayFor(1.3);
     EXPECT_TRUE(hum.IsPlaying());
@@ -141,7 +140,7 @@ TEST_F(OpenAl, WithoutTheDeviceTheGameRunsSilentlyAndSaysSoOnce) {
     EXPECT_EQ(log.warnings.size(), 1u);
 
     // The sources still play, unheard.
-    engine::AudioSource& chime = AddPlaying(engine::SynthCheckpointChime(), false);
+    engine::AudioSource& chime = AddPlaying(Chime(), false);
     for (int i = 0; i < 3; ++i)
         RunFrame(*system);
     EXPECT_TRUE(chime.IsPlaying());

@@ -6,7 +6,6 @@
 
 #include "audio_fixture.h"
 #include "counting_allocator.h"
-#include "engine/audio/synth.h"
 #include "wave_output.h"
 
 namespace audio_test {
@@ -20,10 +19,8 @@ protected:
         ears = &AddListener("MainCamera");
         onboard = &AddListener("Cam2");
         onboard->SetEnabled(false);
-        const engine::SharedClip hum =
-            std::make_shared<const engine::AudioClip>(engine::SynthRotorHum());
-        const engine::SharedClip chime =
-            std::make_shared<const engine::AudioClip>(engine::SynthCheckpointChime());
+        const engine::SharedClip hum = std::make_shared<const engine::AudioClip>(Tone());
+        const engine::SharedClip chime = std::make_shared<const engine::AudioClip>(Chime());
         for (int i = 0; i < 300; ++i)
             scene.CreateObject("scenery");
         for (int i = 0; i < 24; ++i) {

@@ -1,23 +1,22 @@
-// The game's synthesised clips: their lengths, their loudness (loud enough, never clipped), ends
-// that rise from and fall to silence, and a rotor hum whose loop has no seam.
+// The synthesiser's building blocks: a note rises from silence and ends in a ramp, the finish
+// scales a mix to its peak and pads it, partials that would alias are left out, the noise is the
+// same every run, and looped noise has no seam.
+
+#include "engine/audio/synth.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <functional>
 #include <span>
-
-#include "audio_fixture.h"
-#include "engine/audio/synth.h"
+#include <vector>
 
 namespace audio_test {
 namespace {
 
-using engine::AudioClip;
-
-constexpr double kFullScale = 32767.0;
+constexpr int kRate = 22050;
+constexpr engine::Partial kPlain[] = {{1.0, 1.0, 1.0}, {3.0, 0.3, 0.5}};
 
 int Peak(std::span<const std::int16_t> samples) {
     int peak = 0;
@@ -26,116 +25,70 @@ int Peak(std::span<const std::int16_t> samples) {
     return peak;
 }
 
-double Rms(std::span<const std::int16_t> samples) {
-    double sum = 0;
-    for (std::int16_t s : samples)
-        sum += static_cast<double>(s) * s;
-    return samples.empty() ? 0 : std::sqrt(sum / static_cast<double>(samples.size())) / kFullScale;
-}
+TEST(Synth, ANoteRisesFromSilenceEndsInARampAndIsScaledToThePeak) {
+    std::vector<double> mix;
+    engine::AddNote(
+        mix, kRate,
+        {.start = 0.1, .length = 0.3, .hz = 440.0, .level = 0.2, .attack = 0.01, .decay = 0.2},
+        kPlain);
+    EXPECT_EQ(mix.size(), static_cast<std::size_t>(0.4 * kRate)) << "grown to the note's end";
+    const engine::AudioClip clip = engine::FinishClip(mix, kRate, 0.5f, 0.6);
+    ASSERT_EQ(clip.sampleRate, kRate);
+    EXPECT_EQ(clip.samples.size(), static_cast<std::size_t>(0.6 * kRate)) << "padded";
 
-// The largest step between neighbouring samples.
-int LargestStep(std::span<const std::int16_t> samples) {
-    int step = 0;
-    for (std::size_t i = 1; i < samples.size(); ++i)
-        step = std::max(step, std::abs(samples[i] - samples[i - 1]));
-    return step;
-}
-
-struct ClipCase {
-    const char* name;
-    std::function<AudioClip()> make;
-    double minSeconds, maxSeconds;
-};
-
-class GameClip : public ::testing::TestWithParam<ClipCase> {};
-
-TEST_P(GameClip, HasItsLengthAndIsLoudButNeverClipped) {
-    const ClipCase& c = GetParam();
-    const AudioClip clip = c.make();
-    EXPECT_EQ(clip.sampleRate, 22050);
-    EXPECT_GE(clip.Duration(), c.minSeconds);
-    EXPECT_LE(clip.Duration(), c.maxSeconds);
-
-    const int peak = Peak(clip.samples);
-    EXPECT_GE(peak, 0.3 * kFullScale);
-    EXPECT_LE(peak, 0.95 * kFullScale);  // headroom: nothing reaches full scale
-    EXPECT_GE(Rms(clip.samples), 0.03) << "too quiet to hear over the rotors";
-}
-
-TEST_P(GameClip, IsTheSameEveryRun) {
-    EXPECT_EQ(GetParam().make().samples, GetParam().make().samples);
-}
-
-// The hum is left out: its ends meet each other instead (see RotorHum below).
-class OneShot : public GameClip {};
-
-TEST_P(OneShot, StartsAndEndsInSilence) {
-    const AudioClip clip = GetParam().make();
     const std::span<const std::int16_t> all(clip.samples);
-    const auto ms = static_cast<std::size_t>(clip.sampleRate / 1000);
-    // A step out of silence or into it is a click; a ramp of a few milliseconds is not.
-    EXPECT_LE(std::abs(clip.samples.front()), 0.005 * kFullScale) << "a click at the start";
-    EXPECT_LE(Peak(all.first(2)), 0.05 * kFullScale) << "a click at the start";
-    EXPECT_LE(Peak(all.last(10 * ms)), 0.001 * kFullScale) << "cut off at the end";
+    const auto first = static_cast<std::size_t>(0.1 * kRate);
+    const auto last = first + static_cast<std::size_t>(0.3 * kRate);
+    EXPECT_EQ(Peak(all.first(first)), 0) << "silent before the note";
+    EXPECT_LE(Peak(all.subspan(first, 2)), 0.05 * 32767) << "no step at the attack";
+    EXPECT_NEAR(Peak(all), 0.5 * 32767, 1.0) << "the loudest sample is the peak asked for";
+    EXPECT_LE(Peak(all.subspan(last - 5, 5)), 0.01 * 32767) << "no step at the end";
+    EXPECT_EQ(Peak(all.subspan(last)), 0) << "padded with silence";
 }
 
-const ClipCase kHum{"RotorHum", [] { return engine::SynthRotorHum(); }, 0.4, 1.0};
-const ClipCase kChime{"CheckpointChime", [] { return engine::SynthCheckpointChime(); }, 0.3, 0.8};
-const ClipCase kJingle{"SuccessJingle", [] { return engine::SynthSuccessJingle(); }, 1.0, 2.5};
-const ClipCase kGameOver{"GameOver", [] { return engine::SynthGameOver(); }, 1.0, 2.5};
+TEST(Synth, PartialsThatWouldAliasAreLeftOutAndASilentMixStaysSilent) {
+    std::vector<double> mix;
+    // 10 kHz is past 0.45 of the rate: nothing is added, however loud the note.
+    engine::AddNote(
+        mix, kRate,
+        {.start = 0.0, .length = 0.2, .hz = 10000.0, .level = 1.0, .attack = 0.01, .decay = 1.0},
+        kPlain);
+    const engine::AudioClip clip = engine::FinishClip(mix, kRate, 0.7f, 0.0);
+    ASSERT_FALSE(clip.samples.empty());
+    EXPECT_EQ(Peak(clip.samples), 0);
+}
 
-INSTANTIATE_TEST_SUITE_P(Synth, GameClip, ::testing::Values(kHum, kChime, kJingle, kGameOver),
-                         CaseName{});
-INSTANTIATE_TEST_SUITE_P(Synth, OneShot, ::testing::Values(kChime, kJingle, kGameOver), CaseName{});
-
-// --- The rotor hum loops -----------------------------------------------------------------------
-
-struct HumCase {
-    const char* name;
-    engine::RotorHumDef def;
-};
-
-class RotorHum : public ::testing::TestWithParam<HumCase> {};
-
-TEST_P(RotorHum, TheSampleAfterTheLastIsTheFirstAndTheSeamIsNoStep) {
-    engine::RotorHumDef def = GetParam().def;
-    const AudioClip loop = engine::SynthRotorHum(def);
-    def.repeats = 2;  // the same hum written on past the end of one loop
-    const AudioClip longer = engine::SynthRotorHum(def);
-
-    const std::size_t n = loop.samples.size();
-    ASSERT_EQ(longer.samples.size(), 2 * n);
-    EXPECT_NEAR(static_cast<double>(n), def.loopSeconds * def.sampleRate, 1.0);
-    for (std::size_t i = 0; i < 32; ++i) {
-        EXPECT_NEAR(longer.samples[n + i], loop.samples[i], 1) << "sample " << n + i;
-        EXPECT_NEAR(longer.samples[i], loop.samples[i], 1) << "sample " << i;
+TEST(Synth, NoiseIsTheSameForTheSameSeedAndStaysInItsRange) {
+    engine::SynthNoise a(42), b(42), c(43);
+    bool differs = false;
+    for (int i = 0; i < 1000; ++i) {
+        const double x = a.Next();
+        EXPECT_EQ(x, b.Next());
+        differs = differs || x != c.Next();
+        ASSERT_GE(x, -1.0);
+        ASSERT_LT(x, 1.0);
     }
-    // Wrapping round from the last sample to the first is a step like any other in the hum.
-    const int seam = std::abs(loop.samples.front() - loop.samples.back());
-    EXPECT_LE(seam, LargestStep(loop.samples));
-    EXPECT_LE(seam, 0.25 * kFullScale);
+    EXPECT_TRUE(differs);
+    EXPECT_EQ(engine::LoopedBandNoise(500, kRate, 1200.0, 0.8, 7),
+              engine::LoopedBandNoise(500, kRate, 1200.0, 0.8, 7));
 }
 
-TEST_P(RotorHum, ItsLoudestPartialsSitInTheRotorsRange) {
-    // Counting zero crossings: a hum near 190 Hz with its harmonics and a band of air crosses
-    // zero a few hundred to a few thousand times a second, never like a tone of a few hertz or
-    // like noise near the top of the band.
-    const engine::RotorHumDef def = GetParam().def;
-    const AudioClip loop = engine::SynthRotorHum(def);
-    int crossings = 0;
-    for (std::size_t i = 1; i < loop.samples.size(); ++i)
-        if ((loop.samples[i - 1] < 0) != (loop.samples[i] < 0)) ++crossings;
-    const double perSecond = crossings / loop.Duration();
-    EXPECT_GT(perSecond, 2 * 0.5 * def.rotorHz);
-    EXPECT_LT(perSecond, 2 * def.topHz);
+TEST(Synth, LoopedBandNoiseWrapsRoundWithoutAStep) {
+    const std::vector<double> loop = engine::LoopedBandNoise(4000, kRate, 1200.0, 0.8, 9);
+    ASSERT_EQ(loop.size(), 4000u);
+    ASSERT_GT(engine::Rms(loop), 0.0);
+    double largest = 0.0;
+    for (std::size_t i = 1; i < loop.size(); ++i)
+        largest = std::max(largest, std::abs(loop[i] - loop[i - 1]));
+    EXPECT_LE(std::abs(loop.front() - loop.back()), largest);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Synth, RotorHum,
-    ::testing::Values(HumCase{"TheGamesHum", {}}, HumCase{"At44100", {.sampleRate = 44100}},
-                      HumCase{"AnOddLoopLength", {.loopSeconds = 0.37f}},
-                      HumCase{"LowAndWide", {.loopSeconds = 0.8f, .rotorHz = 120, .detuneHz = 10}}),
-    CaseName{});
+TEST(Synth, RatesAreKeptInTheirRange) {
+    EXPECT_EQ(engine::ClampSampleRate(100), 8000);
+    EXPECT_EQ(engine::ClampSampleRate(44100), 44100);
+    EXPECT_EQ(engine::ClampSampleRate(1000000), 96000);
+    EXPECT_EQ(engine::Rms({}), 0.0);
+}
 
 }  // namespace
 }  // namespace audio_test

@@ -124,8 +124,8 @@ TEST_F(HitTest, ImagesThatAreNotRaycastTargetsAndTextsLetTouchesThrough) {
     engine::Canvas& canvas = engine::CreateCanvas(scene, "Canvas");
     AddButton(canvas.Object(), "Button", Vec2{100, 100});
     auto& frame =
-        engine::CreateImage(scene, canvas.Object(), "StickFrame",
-                            RectDef::At(Vec2{0.0f}, Vec2{50, 50}, Vec2{400, 300}), "stick_frame");
+        engine::CreateImage(scene, canvas.Object(), "Frame",
+                            RectDef::At(Vec2{0.0f}, Vec2{50, 50}, Vec2{400, 300}), "ring");
     frame.SetRaycastTarget(false);
     Frame();
     EXPECT_EQ(Hit(Vec2{150, 150}), "Button");  // through the frame

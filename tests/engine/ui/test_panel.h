@@ -131,15 +131,14 @@ protected:
         Label(p, "Title", TopLeft(40, 24, 560, 64), w.title, 46);
         Label(p, "Accents", TopLeft(40, 88, 600, 40), w.accents, 26).SetColor({0.8f, 0.85f, 1, 1});
 
-        // Gold and battery.
-        engine::CreateImage(scene, p, "Coin", TopLeft(40, 140, 48, 48), "coin");
+        // A coloured picture and a gauge.
+        engine::CreateImage(scene, p, "Badge", TopLeft(40, 140, 48, 48), "badge");
         Label(p, "TextGold", TopLeft(98, 140, 140, 48), "1250", 32);
-        engine::CreateImage(scene, p, "BatteryIcon", TopLeft(250, 144, 80, 40), "battery");
-        engine::CreateImage(scene, p, "BatteryTrack", TopLeft(345, 152, 250, 24), "bar",
+        engine::CreateImage(scene, p, "GaugeIcon", TopLeft(250, 144, 80, 40), "panel_outline");
+        engine::CreateImage(scene, p, "GaugeTrack", TopLeft(345, 152, 250, 24), "bar",
                             {0.2f, 0.22f, 0.28f, 1}, engine::ImageType::Sliced);
-        auto& fill =
-            engine::CreateImage(scene, p, "BatteryFill", TopLeft(345, 152, 250, 24), "white",
-                                {0.3f, 0.85f, 0.4f, 1}, engine::ImageType::Filled);
+        auto& fill = engine::CreateImage(scene, p, "GaugeFill", TopLeft(345, 152, 250, 24), "white",
+                                         {0.3f, 0.85f, 0.4f, 1}, engine::ImageType::Filled);
         fill.SetFillAmount(0.65f);
 
         engine::CreateButton(scene, p, "ButtonPlay", TopLeft(40, 210, 260, 80), w.play);
@@ -147,7 +146,7 @@ protected:
             engine::CreateButton(scene, p, "ButtonLocked", TopLeft(320, 210, 260, 80), w.locked);
         locked.SetInteractable(false);
         engine::CreateImage(scene, locked.Object(), "Lock",
-                            RectDef::At(Vec2{0.0f, 0.5f}, Vec2{16, 0}, Vec2{30, 40}), "lock");
+                            RectDef::At(Vec2{0.0f, 0.5f}, Vec2{16, 0}, Vec2{30, 40}), "glow");
 
         engine::CreateToggle(scene, p, "BloomToggle", TopLeft(40, 310, 260, 52), w.bloom, true);
         engine::CreateToggle(scene, p, "SoundToggle", TopLeft(320, 310, 260, 52), w.sound, false);
@@ -162,7 +161,7 @@ protected:
         ui.TypeText("1987");
         yearField = &year;
 
-        // Right column: drop-downs, a scroll view, a wrapped prompt, the sticks and icons.
+        // Right column: drop-downs, a scroll view, a wrapped prompt, a frame and the shapes.
         engine::CreateDropdown(scene, p, "InputTypeDropdown", TopLeft(640, 24, 280, 60), w.inputs);
         engine::Dropdown& quality = engine::CreateDropdown(scene, p, "GraphicGraphicsDropdown",
                                                            TopLeft(940, 24, 240, 60), w.qualities);
@@ -179,19 +178,19 @@ protected:
         Label(p, "TextRate", TopLeft(640, 370, 540, 110), w.rate, 26,
               engine::TextAnchor::UpperLeft);
 
-        engine::CreateImage(scene, p, "ControlBorderRight", TopLeft(940, 470, 170, 170),
-                            "stick_frame");
-        engine::CreateImage(scene, p, "ImageCtrR", TopLeft(1000, 505, 64, 64), "stick_knob");
-        const char* icons[] = {"gear",  "pause",   "play",       "sound_on",    "sound_off",
-                               "home",  "restart", "camera",     "leaderboard", "star",
-                               "check", "cross",   "arrow_left", "arrow_right"};
+        engine::CreateImage(scene, p, "Frame", TopLeft(940, 470, 170, 170), "ring");
+        engine::CreateImage(scene, p, "Knob", TopLeft(1000, 505, 64, 64), "circle");
+        const char* icons[] = {"check",         "arrow_up",       "arrow_down", "arrow_left",
+                               "arrow_right",   "circle",         "ring",       "glow",
+                               "badge",         "panel",          "button",     "bar",
+                               "panel_outline", "selection_frame"};
         for (int i = 0; i < 14; ++i)
             engine::CreateImage(scene, p, icons[i],
                                 TopLeft(640.0f + 42.0f * static_cast<float>(i % 7),
                                         500.0f + 46.0f * static_cast<float>(i / 7), 36, 36),
                                 icons[i]);
-        engine::CreateImage(scene, p, "Wheel", TopLeft(640, 600, 40, 40), "wheel");
-        engine::CreateImage(scene, p, "Pad", TopLeft(690, 600, 40, 40), "stick_pad");
+        engine::CreateImage(scene, p, "Glow", TopLeft(640, 600, 40, 40), "glow");
+        engine::CreateImage(scene, p, "Disc", TopLeft(690, 600, 40, 40), "circle");
         engine::CreateImage(scene, p, "Ring", TopLeft(740, 600, 40, 40), "ring",
                             {1, 0.8f, 0.3f, 1});
 

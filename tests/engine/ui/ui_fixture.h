@@ -1,7 +1,8 @@
 #pragma once
 // A scene with a UI system over it, run by the game's frame at a chosen screen size, and pointer
 // helpers that hand the interface its events directly, between frames, where the frame's own
-// pointer step would. The fonts and sprites are made once for the whole test binary.
+// pointer step would. The fonts and sprites (the interface's own and a coloured "badge") are made
+// once for the whole test binary.
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,29 @@
 
 #include "engine/frame/frame.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/sprite_painter.h"
 #include "engine/ui/ui.h"
 
 namespace ui_test {
 
+// A picture with colours of its own, beside the interface's own sprites (white ones that take a
+// tint): a gold disc in a darker rim.
+inline void AddBadge(engine::SpriteLibrary& sprites) {
+    using namespace engine::sprite_paint;
+    Painter badge(128, 128);
+    badge.Fill([](engine::Vec2 p) { return Circle(p, engine::Vec2{64}, 62); },
+               engine::Vec4{0.80f, 0.55f, 0.08f, 1.0f});
+    badge.Fill([](engine::Vec2 p) { return Circle(p, engine::Vec2{64}, 50); },
+               engine::Vec4{1.0f, 0.80f, 0.22f, 1.0f});
+    sprites.Add("badge", badge.Width(), badge.Height(), badge.Rgba());
+}
+
 inline engine::UiResources& SharedResources() {
-    static std::unique_ptr<engine::UiResources> resources = std::make_unique<engine::UiResources>();
+    static std::unique_ptr<engine::UiResources> resources = [] {
+        auto made = std::make_unique<engine::UiResources>();
+        AddBadge(made->Sprites());
+        return made;
+    }();
     return *resources;
 }
 

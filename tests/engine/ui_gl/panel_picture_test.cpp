@@ -33,7 +33,7 @@ Rgb Scaled(const std::uint8_t* texel, Color tint) {
 class PanelPicture : public GlUiTest {
 protected:
     const Color panelColor{0.2f, 0.6f, 0.9f, 1.0f};
-    const Color coinTint{1.0f, 0.5f, 0.75f, 1.0f};
+    const Color badgeTint{1.0f, 0.5f, 0.75f, 1.0f};
     const Color barColor{0.2f, 0.8f, 0.3f, 1.0f};
     const Color childColor{0.9f, 0.1f, 0.1f, 1.0f};
     engine::Text* text = nullptr;
@@ -42,7 +42,7 @@ protected:
     void Build() {
         engine::GameObject& c = engine::CreateCanvas(scene, "Canvas").Object();
         engine::CreateImage(scene, c, "Panel", At(40, 460, 360, 220), "", panelColor);
-        engine::CreateImage(scene, c, "Coin", At(440, 460, 200, 200), "coin", coinTint);
+        engine::CreateImage(scene, c, "Badge", At(440, 460, 200, 200), "badge", badgeTint);
         engine::CreateImage(scene, c, "HalfWhite", At(680, 460, 120, 120), "",
                             Color{1, 1, 1, 0.5f});
         engine::CreateImage(scene, c, "Bar", At(40, 380, 400, 40), "white", barColor,
@@ -86,14 +86,14 @@ TEST_F(PanelPicture, DrawsEachWidgetAsLaidOut) {
             << Show(f.At(int(p.x), int(p.y)));
     EXPECT_EQ(f.At(38, 570), black);
 
-    // The coin: the sprite's texel times the tint at its middle.
+    // The badge: the sprite's texel times the tint at its middle.
     {
         const engine::SpriteLibrary& sprites = ui_test::SharedResources().Sprites();
-        const engine::Sprite& coin = sprites.Get(sprites.Find("coin"));
-        const std::uint8_t* texel = sprites.Image().Texel(coin.block.x + coin.block.width / 2,
-                                                          coin.block.y + coin.block.height / 2);
-        ASSERT_GT(texel[3], 250) << "the coin's middle is opaque";
-        const Rgb expected = Scaled(texel, coinTint);
+        const engine::Sprite& badge = sprites.Get(sprites.Find("badge"));
+        const std::uint8_t* texel = sprites.Image().Texel(badge.block.x + badge.block.width / 2,
+                                                          badge.block.y + badge.block.height / 2);
+        ASSERT_GT(texel[3], 250) << "the badge's middle is opaque";
+        const Rgb expected = Scaled(texel, badgeTint);
         EXPECT_PRED3(Near, f.At(540, 560), expected, 10)
             << Show(f.At(540, 560)) << " want " << Show(expected);
         EXPECT_NE(f.At(540, 560), Scaled(texel, Color{}));  // the tint did something

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "content/art/game_sprites.h"
 #include "engine/frame/frame.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
@@ -27,7 +28,11 @@ using engine::Vec3;
 namespace keys = velkor::keys;
 
 inline engine::UiResources& SharedResources() {
-    static std::unique_ptr<engine::UiResources> resources = std::make_unique<engine::UiResources>();
+    static std::unique_ptr<engine::UiResources> resources = [] {
+        auto made = std::make_unique<engine::UiResources>();
+        velkor::content::RegisterGameSprites(made->Sprites());
+        return made;
+    }();
     return *resources;
 }
 

@@ -2,6 +2,7 @@
 // rivals of a race, the materials, the sounds, the cameras and the models that go.
 
 #include "game/flight/drone_manager.h"
+#include "content/art/game_clips.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "flight_fixture.h"
+#include "game/core/drone_catalogue.h"
 #include "game/core/shared_types.h"
 #include "game/core/stored_keys.h"
-#include "game/flight/drone_catalogue.h"
 #include "game/flight/rotate_rotor.h"
 #include "game/racing/enemy_manager.h"
 #include "game/racing/rotate_towards.h"
@@ -50,7 +51,7 @@ class Assembly : public Stage {
 public:
     Assembly(int drone, int mode, std::uint64_t seed = 7) {
         random.Seed(seed);
-        clips.RegisterGameClips();
+        velkor::content::RegisterGameClips(clips);
         store->SetInt(velkor::keys::kCurrentDrone, drone);
         store->SetInt(velkor::keys::kGameMode, mode);
         lookup = &scene.CreateObject("EarlyObject").AddComponent<PlayerLookup>();
@@ -59,12 +60,11 @@ public:
             model.GetTransform().SetPosition({10.0f * d, 5.0f, 0.0f});
             model.AddComponent<engine::BoxCollider>(Vec3{1.0f, 0.3f, 1.0f});
             model.AddComponent<engine::RigidBody>();
-            GameObject& body = scene.CreateObject(velkor::flight::FindDrone(d)->bodyObject, &model);
+            GameObject& body = scene.CreateObject(velkor::FindDrone(d)->bodyObject, &model);
             body.SetTag("droneBody");
             body.AddComponent<engine::MeshRenderer>();
             for (int k = 1; k <= 4; ++k) {
-                GameObject& rotor =
-                    scene.CreateObject(velkor::flight::RotorObjectName(d, k), &model);
+                GameObject& rotor = scene.CreateObject(velkor::RotorObjectName(d, k), &model);
                 rotor.SetTag("dronePropeler");
                 rotor.AddComponent<engine::MeshRenderer>();
                 rotor.AddComponent<velkor::flight::RotateRotor>().ccw = k % 2 == 0;
@@ -130,9 +130,9 @@ int ExpectRival(const engine::ObjectRef& ref, const Vec3& position, int lowest, 
 
     std::set<std::string> propellers, skins;
     for (int k = 0; k <= 6; ++k)
-        propellers.insert(velkor::flight::PropellerMaterialPath(k));
+        propellers.insert(velkor::PropellerMaterialPath(k));
     for (int s = 0; s <= 8; ++s)
-        skins.insert(velkor::flight::SkinMaterialPath(model, s));
+        skins.insert(velkor::SkinMaterialPath(model, s));
     std::set<std::string> worn;
     for (const GameObject* child : rival->Children()) {
         if (child->Tag() == "dronePropeler") {
@@ -191,7 +191,7 @@ TEST(DroneAssembly, PlayersLookComesFromTheStoreEvenBesideACopyOfItsModel) {
         EXPECT_EQ(MaterialOf(a.Part(*player, "Navigator")),
                   "Drones/Navigator/droneNavigatorBlackGold");
         for (int k = 1; k <= 4; ++k)
-            EXPECT_EQ(MaterialOf(a.Part(*player, velkor::flight::RotorObjectName(3, k))),
+            EXPECT_EQ(MaterialOf(a.Part(*player, velkor::RotorObjectName(3, k))),
                       "Propelers/drone_rotor_motion_gold")
                 << k;
         for (const engine::ObjectRef& rival : {a.manager->enemy1, a.manager->enemy2})
@@ -243,13 +243,13 @@ TEST(DroneAssembly, MaterialsAreLoadedInCatalogueOrder) {
     for (int k = 0; k < 8; ++k) {
         ASSERT_NE(a.manager->propelerMaterials[static_cast<std::size_t>(k)], nullptr);
         EXPECT_EQ(a.manager->propelerMaterials[static_cast<std::size_t>(k)]->name,
-                  velkor::flight::PropellerMaterialPath(k));
+                  velkor::PropellerMaterialPath(k));
     }
     for (int d = 1; d <= 10; ++d)
         for (int s = 0; s < 10; ++s) {
             const auto& skin = a.manager->DroneMaterials(d)[static_cast<std::size_t>(s)];
             ASSERT_NE(skin, nullptr);
-            EXPECT_EQ(skin->name, velkor::flight::SkinMaterialPath(d, s));
+            EXPECT_EQ(skin->name, velkor::SkinMaterialPath(d, s));
         }
     EXPECT_EQ(a.manager->DroneMaterials(0)[0], nullptr);
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "content/art/drone_materials.h"
 #include "engine/audio/clip_library.h"
 #include "engine/frame/frame.h"
 #include "engine/physics/physics.h"
@@ -18,7 +19,7 @@ namespace flight_test {
 class Stage {
 public:
     Stage() {
-        materials.RegisterDroneMaterials();
+        velkor::content::RegisterDroneMaterials(materials);
         services.SetMaterials(&materials);
         services.SetClips(&clips);
     }

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "content/art/drone_materials.h"
+#include "content/art/game_clips.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_library.h"
@@ -25,11 +27,12 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/widgets.h"
+#include "game/core/drone_catalogue.h"
+#include "game/core/sound_clips.h"
 #include "game/core/stored_keys.h"
 #include "game/flight/battery_manager.h"
 #include "game/flight/camera_follow.h"
 #include "game/flight/controls_switch.h"
-#include "game/flight/drone_catalogue.h"
 #include "game/flight/drone_manager.h"
 #include "game/flight/play_particles_on_fail.h"
 #include "game/flight/player_manager.h"
@@ -164,7 +167,7 @@ inline SessionScene BuildSessionScene(engine::Scene& scene, const SessionOptions
         drone.GetTransform().SetPosition(d == o.drone ? o.start : Vec3{20.0f * d, 500.0f, 300.0f});
         drone.AddComponent<engine::BoxCollider>(Vec3{1.0f, 0.3f, 1.0f});
         drone.AddComponent<engine::RigidBody>();
-        GameObject& body = scene.CreateObject(velkor::flight::FindDrone(d)->bodyObject, &drone);
+        GameObject& body = scene.CreateObject(velkor::FindDrone(d)->bodyObject, &drone);
         body.SetTag("droneBody");
         body.AddComponent<engine::MeshRenderer>();
         GameObject& propeller = scene.CreateObject("Propellers", &drone);
@@ -208,7 +211,7 @@ inline SessionScene BuildSessionScene(engine::Scene& scene, const SessionOptions
     s.altitudeNeedle = &scene.CreateObject("AltitudeArrowCurrent", &gameplay);
 
     s.rotors = &scene.CreateObject("DroneRotors")
-                    .AddComponent<engine::AudioSource>(clips ? clips->Find(engine::kRotorClip)
+                    .AddComponent<engine::AudioSource>(clips ? clips->Find(velkor::kRotorClip)
                                                              : engine::SharedClip{});
     s.rotors->loop = true;
     s.rotors->playOnStart = true;
@@ -234,8 +237,8 @@ public:
     explicit SessionStage(const SessionOptions& o = {},
                           std::unique_ptr<engine::SettingsStore> own = nullptr)
         : options(o), store(own ? std::move(own) : engine::SettingsStore::InMemory()) {
-        materials.RegisterDroneMaterials();
-        clips.RegisterGameClips();
+        velkor::content::RegisterDroneMaterials(materials);
+        velkor::content::RegisterGameClips(clips);
         services.SetMaterials(&materials);
         services.SetClips(&clips);
         StoreSession(*store, o);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/art/game_resources.h"
 #include "engine/app/application.h"
 #include "session_fixture.h"
 
@@ -16,6 +17,7 @@ TEST(SessionFlight, HoversFliesForwardLeaningAndCrashesIntoAVolumeAtSpeed) {
     engine::LaunchOptions launch;
     launch.headless = true;
     engine::Application app(launch, engine::SettingsStore::InMemory());
+    velkor::content::RegisterGameResources(app.Materials(), app.Clips(), app.Sprites());
     SessionOptions o;
     o.start = {0.0f, 20.0f, 0.0f};
     StoreSession(app.Store(), o);

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/art/drone_materials.h"
 #include "engine/audio/null_sound.h"
 #include "engine/frame/frame.h"
 #include "engine/input/input.h"
@@ -29,9 +30,9 @@
 #include "engine/ui/widgets.h"
 #include "game/ads/age_gate.h"
 #include "game/ads/banner_placement.h"
+#include "game/core/drone_catalogue.h"
 #include "game/core/store_initialisation.h"
 #include "game/core/stored_keys.h"
-#include "game/flight/drone_catalogue.h"
 #include "game/flight/rotate_rotor.h"
 #include "game/i18n/menu_translate.h"
 #include "game/menu/menu_controls.h"
@@ -105,7 +106,7 @@ inline void BuildMenuScene(engine::Scene& scene) {
         GameObject& model = scene.CreateObject(velkor::DroneObjectName(drone));
         model.GetTransform().SetPosition({6.0f * static_cast<float>(drone), 0.0f, 0.0f});
         for (int k = 1; k <= 4; ++k)
-            scene.CreateObject(velkor::flight::RotorObjectName(drone, k), &model)
+            scene.CreateObject(velkor::RotorObjectName(drone, k), &model)
                 .AddComponent<velkor::flight::RotateRotor>();
     }
 
@@ -183,7 +184,7 @@ class MenuStage {
 public:
     explicit MenuStage(std::unique_ptr<engine::SettingsStore> own = nullptr)
         : store(own ? std::move(own) : engine::SettingsStore::InMemory()) {
-        materials.RegisterDroneMaterials();
+        velkor::content::RegisterDroneMaterials(materials);
         services.SetMaterials(&materials);
         services.SetInput(&input);
         services.SetSound(&sound);
@@ -253,8 +254,7 @@ public:
             int spinning = 0;
             for (int k = 1; k <= 4; ++k)
                 spinning +=
-                    Get<velkor::flight::RotateRotor>(velkor::flight::RotorObjectName(drone, k))
-                        .Enabled();
+                    Get<velkor::flight::RotateRotor>(velkor::RotorObjectName(drone, k)).Enabled();
             EXPECT_TRUE(spinning == 0 || spinning == 4) << drone;
             if (spinning == 4) drones.push_back(drone);
         }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/art/game_clips.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_library.h"
 #include "engine/frame/frame.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/ui_text.h"
 #include "engine/ui/widgets.h"
 #include "game/core/shared_types.h"
+#include "game/core/sound_clips.h"
 #include "game/core/stored_keys.h"
 #include "game/racing/path_arrow_manager.h"
 #include "game/racing/race_completion.h"
@@ -97,7 +99,7 @@ public:
 class RaceStage {
 public:
     explicit RaceStage(int mode = 0, int track = 1) {
-        clips.RegisterGameClips();
+        velkor::content::RegisterGameClips(clips);
         services.SetClips(&clips);
         store->SetInt(keys::kGameMode, mode);
         store->SetInt(keys::kCurrentDrone, 1);
@@ -153,9 +155,9 @@ public:
         completion = &manager.AddComponent<CompletionProbe>();
         sounds = &manager.AddComponent<SoundsProbe>();
         sounds->checkpoint =
-            &manager.AddComponent<engine::AudioSource>(clips.Find(engine::kCheckpointClip));
+            &manager.AddComponent<engine::AudioSource>(clips.Find(velkor::kCheckpointClip));
         sounds->success =
-            &manager.AddComponent<engine::AudioSource>(clips.Find(engine::kSuccessClip));
+            &manager.AddComponent<engine::AudioSource>(clips.Find(velkor::kSuccessClip));
         other = &scene.CreateObject("Rock");
         other->SetTag("Obstacle");
         otherCollider = &other->AddComponent<engine::BoxCollider>(Vec3{1.0f});

@@ -1,107 +1,36 @@
-#include "engine/ui/procedural_sprites.h"
+#include "content/art/game_sprites.h"
 
 #include <string>
 #include <vector>
 
 #include "engine/ui/sprite_painter.h"
+#include "engine/ui/widget_sprites.h"
 
-namespace engine {
+namespace velkor::content {
 namespace {
 
-using namespace sprite_paint;
+using namespace engine::sprite_paint;
+using engine::kPi;
+using engine::Vec2;
+using engine::Vec4;
 
 constexpr Vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr float kStroke = 14.0f;  // icon line width in texels
 
 Vec4 Grey(float v, float a = 1.0f) {
     return Vec4{v, v, v, a};
 }
 
-void Register(SpriteLibrary& library, const char* name, const Painter& p, Vec4 border = Vec4{0}) {
-    library.Add(name, p.Width(), p.Height(), p.Rgba(), border);
+void Register(engine::SpriteLibrary& library, const char* name, const Painter& p) {
+    library.Add(name, p.Width(), p.Height(), p.Rgba());
 }
 
-// A face lit from above: white at the top, a light grey at the bottom.
-auto TopLit(float height) {
-    return [height](Vec2 p) { return Grey(0.82f + 0.18f * p.y / height); };
-}
-
-void Panels(SpriteLibrary& library) {
-    Painter panel(64, 64);
-    panel.Fill([](Vec2 p) { return Box(p, Vec2{32}, Vec2{31}, 16); }, kWhite);
-    Register(library, "panel", panel, Vec4{20});
-
-    Painter frame(64, 64);
-    frame.Fill([](Vec2 p) { return std::abs(Box(p, Vec2{32}, Vec2{29}, 14)) - 2.5f; }, kWhite);
-    Register(library, "panel_outline", frame, Vec4{20});
-
-    Painter button(96, 96);
-    button.Fill([](Vec2 p) { return Box(p, Vec2{48}, Vec2{47}, 40); }, TopLit(96));
-    button.Fill([](Vec2 p) { return std::abs(Box(p, Vec2{48}, Vec2{46}, 39)) - 1.0f; },
-                Grey(1.0f, 0.6f));
-    Register(library, "button", button, Vec4{44});
-
-    // The keys' selection, nine-sliced around a widget whose edge lies 24 texels in from the
-    // sprite's (12 canvas units): a ring 4.5 to 11.5 texels out from that edge, and beyond it a
-    // glow that fades over 12 texels. Inside, nothing: the widget shows through.
-    Painter selection(160, 160);
-    const auto ringEdge = [](Vec2 p) { return Box(p, Vec2{80}, Vec2{67.5f}, 51.5f); };
-    selection.Fill([&](Vec2 p) { return std::max(ringEdge(p) - 12.0f, -ringEdge(p)); },
-                   [&](Vec2 p) {
-                       const float t = 1.0f - std::clamp(ringEdge(p) / 12.0f, 0.0f, 1.0f);
-                       return Grey(1.0f, 0.5f * t * t);
-                   });
-    selection.Fill([](Vec2 p) { return std::abs(Box(p, Vec2{80}, Vec2{64}, 48)) - 3.5f; }, kWhite);
-    Register(library, "selection_frame", selection, Vec4{72});
-    // The same ring inside the edge of a widget with a panel's corners, drawn on its own rect.
-    Painter inside(64, 64);
-    inside.Fill([](Vec2 p) { return std::abs(Box(p, Vec2{32}, Vec2{26.5f}, 11.5f)) - 3.5f; },
-                kWhite);
-    Register(library, "selection_frame_inside", inside, Vec4{20});
-
-    Painter bar(64, 32);
-    bar.Fill([](Vec2 p) { return Box(p, Vec2{32, 16}, Vec2{31, 15}, 15); }, kWhite);
-    Register(library, "bar", bar, Vec4{16, 0, 16, 0});
-}
-
-void Rounds(SpriteLibrary& library) {
-    Painter circle(128, 128);
-    circle.Fill([](Vec2 p) { return Circle(p, Vec2{64}, 63); }, kWhite);
-    Register(library, "circle", circle);
-
-    Painter ring(128, 128);
-    ring.Fill([](Vec2 p) { return Ring(p, Vec2{64}, 56, 12); }, kWhite);
-    Register(library, "ring", ring);
-
-    Painter glow(128, 128);
-    glow.Fill([](Vec2 p) { return Circle(p, Vec2{64}, 64); },
-              [](Vec2 p) {
-                  const float t = std::clamp(1.0f - glm::length(p - Vec2{64}) / 64.0f, 0.0f, 1.0f);
-                  return Grey(1.0f, t * t);
-              });
-    Register(library, "glow", glow);
-}
-
-void Arrows(SpriteLibrary& library) {
-    const char* names[] = {"arrow_up", "arrow_left", "arrow_down", "arrow_right"};
-    for (int i = 0; i < 4; ++i) {
-        Painter arrow(96, 96);
-        const float turn = 90.0f * static_cast<float>(i);
-        arrow.Fill(
-            [turn](Vec2 q) {
-                const Vec2 p = Turn(q, Vec2{48}, -turn);
-                return std::min(Segment(p, Vec2{18, 34}, Vec2{48, 64}, kStroke),
-                                Segment(p, Vec2{48, 64}, Vec2{78, 34}, kStroke));
-            },
-            kWhite);
-        Register(library, names[i], arrow);
-    }
+void Pointer(engine::SpriteLibrary& library) {
     Painter pointer(96, 96);
     pointer.Fill([](Vec2 p) { return Polygon(p, {{12, 84}, {84, 84}, {48, 8}}) - 2.0f; }, kWhite);
     Register(library, "pointer", pointer);
 }
 
-void Sticks(SpriteLibrary& library) {
+void Sticks(engine::SpriteLibrary& library) {
     // The frame: a rounded square with its two diagonals, which cut it into the four direction
     // triangles the sticks read.
     Painter frame(256, 256);
@@ -156,7 +85,7 @@ void Star(Painter& p, Vec2 centre, float outer, float inner, Vec4 colour) {
 // The battery indicator, one picture per remaining segment: "battery_5" (full) to
 // "battery_1". Spent segments stay as faint slots; the charge turns amber at two segments and
 // red, shell and all, at the last one.
-void Batteries(SpriteLibrary& library) {
+void Batteries(engine::SpriteLibrary& library) {
     const Vec4 green{0.36f, 0.92f, 0.42f, 1.0f}, amber{1.0f, 0.74f, 0.18f, 1.0f},
         red{0.96f, 0.24f, 0.20f, 1.0f};
     for (int left = 1; left <= 5; ++left) {
@@ -181,7 +110,7 @@ void Batteries(SpriteLibrary& library) {
     }
 }
 
-void Economy(SpriteLibrary& library) {
+void Economy(engine::SpriteLibrary& library) {
     Painter coin(128, 128);
     coin.Fill([](Vec2 p) { return Circle(p, Vec2{64}, 62); }, Vec4{0.80f, 0.55f, 0.08f, 1.0f});
     coin.Fill([](Vec2 p) { return Circle(p, Vec2{64}, 50); }, Vec4{1.0f, 0.80f, 0.22f, 1.0f});
@@ -232,21 +161,12 @@ void Economy(SpriteLibrary& library) {
     Register(library, "wheel", wheel);
 }
 
-void Icons(SpriteLibrary& library) {
-    Painter check(96, 96);
-    check.Fill(
-        [](Vec2 p) {
-            return std::min(Segment(p, Vec2{18, 50}, Vec2{40, 26}, kStroke),
-                            Segment(p, Vec2{40, 26}, Vec2{80, 72}, kStroke));
-        },
-        kWhite);
-    Register(library, "check", check);
-
+void Icons(engine::SpriteLibrary& library) {
     Painter cross(96, 96);
     cross.Fill(
         [](Vec2 p) {
-            return std::min(Segment(p, Vec2{22}, Vec2{74}, kStroke),
-                            Segment(p, Vec2{22, 74}, Vec2{74, 22}, kStroke));
+            return std::min(Segment(p, Vec2{22}, Vec2{74}, engine::kIconStroke),
+                            Segment(p, Vec2{22, 74}, Vec2{74, 22}, engine::kIconStroke));
         },
         kWhite);
     Register(library, "cross", cross);
@@ -284,7 +204,8 @@ void Icons(SpriteLibrary& library) {
     Register(library, "home", home);
 
     Painter restart(128, 128);
-    restart.Fill([](Vec2 p) { return Arc(p, Vec2{64}, 42, kStroke, 110, 400); }, kWhite);
+    restart.Fill([](Vec2 p) { return Arc(p, Vec2{64}, 42, engine::kIconStroke, 110, 400); },
+                 kWhite);
     restart.Fill(
         [](Vec2 p) {
             return Polygon(p, {{26, 104}, {64, 118}, {52, 80}}) - 2.0f;
@@ -331,13 +252,11 @@ void Icons(SpriteLibrary& library) {
 
 }  // namespace
 
-void AddProceduralSprites(SpriteLibrary& library) {
-    Panels(library);
-    Rounds(library);
-    Arrows(library);
+void RegisterGameSprites(engine::SpriteLibrary& library) {
+    Pointer(library);
     Sticks(library);
     Economy(library);
     Icons(library);
 }
 
-}  // namespace engine
+}  // namespace velkor::content

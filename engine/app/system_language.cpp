@@ -1,20 +1,9 @@
-#include "engine/app/product.h"
+#include "engine/app/system_language.h"
 
 #include <cstdlib>
 #include <utility>
 
-#ifndef VELKOR_VERSION
-#define VELKOR_VERSION "0.0.0"
-#endif
-
 namespace engine {
-
-const char* ProductName() {
-    return "Velkor";
-}
-const char* ProductVersion() {
-    return VELKOR_VERSION;
-}
 
 std::string LanguageNameFromLocale(const std::string& locale) {
     // "ru_RU.UTF-8", "pt-BR", "de": the language is the letters before any separator.
