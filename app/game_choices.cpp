@@ -1,9 +1,9 @@
 #include "game_choices.h"
 
-#include "content/menu_placeholder.h"
 #include "game/core/shared_types.h"
 #include "game/core/store_initialisation.h"
 #include "game/core/stored_keys.h"
+#include "game/quality/quality_levels.h"
 
 namespace velkor {
 namespace {
@@ -93,7 +93,7 @@ std::string StoreGameChoices(const GameChoices& choices, engine::SettingsStore& 
                              const std::string& systemLanguageName) {
     // The quality level needs none of the first-run values, and leaves them to whatever scene
     // starts first (a gameplay scene started directly on a new save writes its own).
-    if (choices.quality) content::StoreQualityChoice(store, *choices.quality);
+    if (choices.quality) quality::StoreQualityChoice(store, *choices.quality);
     if (!choices.map && !choices.drone && !choices.inputType && !choices.track && !choices.language)
         return {};
     // Before the window opens nothing says what the machine has: a new save made here flies

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/art/game_resources.h"
-#include "content/scenes.h"
+#include "content/scenes/scenes.h"
 #include "engine/app/application.h"
 #include "engine/automation/automation.h"
 #include "game_choices.h"

@@ -15,7 +15,7 @@
 
 #include <cstdio>
 
-#include "content/scenes.h"
+#include "content/scenes/scenes.h"
 #include "game/core/stored_keys.h"
 #include "map_stage.h"
 

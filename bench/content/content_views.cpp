@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <string>
 
-#include "content/drones.h"
-#include "content/gameplay_scene.h"
-#include "content/map_definition.h"
-#include "content/scenes.h"
+#include "content/drones/drones.h"
+#include "content/maps/map_definition.h"
+#include "content/scenes/gameplay_scene.h"
+#include "content/scenes/scenes.h"
 #include "engine/physics/physics.h"
 #include "game/core/shared_types.h"
 #include "map_stage.h"

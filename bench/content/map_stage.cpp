@@ -2,8 +2,8 @@
 
 #include "content/art/drone_materials.h"
 #include "content/art/game_clips.h"
-#include "content/free_camera.h"
-#include "content/scenes.h"
+#include "content/scenes/free_camera.h"
+#include "content/scenes/scenes.h"
 
 namespace content_bench {
 

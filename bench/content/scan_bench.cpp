@@ -12,7 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "content/scenes.h"
+#include "content/scenes/scenes.h"
 #include "engine/audio/null_sound.h"
 #include "engine/render/renderer.h"
 #include "map_stage.h"

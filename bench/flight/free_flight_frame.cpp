@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "content/art/game_resources.h"
-#include "content/scenes.h"
+#include "content/scenes/scenes.h"
 #include "counting_allocator.h"
 #include "engine/app/application.h"
 #include "engine/frame/frame.h"

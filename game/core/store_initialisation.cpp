@@ -92,6 +92,12 @@ void WriteFirstRunProperties(engine::SettingsStore& store) {
 
 }  // namespace
 
+InputDevices MachineInputDevices(const engine::Input* input) {
+    if (!input) return {};
+    return InputDevices{.touchScreen = input->TouchScreenPresent(),
+                        .controller = input->ControllerCount() > 0};
+}
+
 InputType FirstInputType(const InputDevices& devices) {
     if (devices.touchScreen) return InputType::TouchSticks;
     return devices.controller ? InputType::ControllerAxes : InputType::KeyboardKeys;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/input/input.h"
 #include "engine/storage/settings_store.h"
 #include "game/core/shared_types.h"
 
@@ -20,6 +21,9 @@ struct InputDevices {
 // The touch sticks where there is a touch screen, else a controller's axes when one is plugged
 // in, else the keys: a new player's first flight obeys what is at hand.
 InputType FirstInputType(const InputDevices& devices);
+// What the machine's input offers, as the platform's input reports it; no input at all (a test's
+// scene) offers neither.
+InputDevices MachineInputDevices(const engine::Input* input);
 
 // --- Initialisation at every menu set-up -------------------------------------------------------
 // In this order, because later steps read what earlier ones wrote:

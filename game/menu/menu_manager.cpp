@@ -56,12 +56,6 @@ void UseTexts(MenuManager& manager, std::size_t language) {
         manager.*kCurrentTexts[row] = texts[row].texts[language];
 }
 
-InputDevices MachineInputDevices(const engine::Input* input) {
-    if (!input) return {};
-    return InputDevices{.touchScreen = input->TouchScreenPresent(),
-                        .controller = input->ControllerCount() > 0};
-}
-
 void SetVolume(const engine::Services& platform, float volume) {
     if (engine::SoundSystem* sound = platform.Sound()) sound->SetVolume(volume);
 }

@@ -21,4 +21,12 @@ void StoreLevelSettings(engine::SettingsStore& store, const QualityLevel& level)
     store.SetInt(keys::kGrain, level.grain ? 1 : 0);
 }
 
+void StoreQualityChoice(engine::SettingsStore& store, int level) {
+    if (!IsQualityLevel(level)) return;
+    store.SetInt(keys::kQsLevel, level);
+    store.SetInt(keys::kQsLevelMax, level);
+    StoreLevelSettings(store, kQualityLevels[static_cast<std::size_t>(level)]);
+    store.SetInt(keys::kQualityTested, 1);
+}
+
 }  // namespace velkor::quality

@@ -68,4 +68,9 @@ int TierOf(std::string_view name);
 // velkor_detail and the five effect flags (1 on, 0 off) as the level has them.
 void StoreLevelSettings(engine::SettingsStore& store, const QualityLevel& level);
 
+// A level (0 … 5) chosen by hand and stored as the menu's quality dialog stores it, with its
+// detail and effects, the first run's measurement taken as done and the dialog offering levels up
+// to this one (a level chosen on the command line). Other levels store nothing.
+void StoreQualityChoice(engine::SettingsStore& store, int level);
+
 }  // namespace velkor::quality

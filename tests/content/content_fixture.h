@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "content/gameplay_scene.h"
-#include "content/map_definition.h"
-#include "content/scenes.h"
+#include "content/maps/map_definition.h"
+#include "content/scenes/gameplay_scene.h"
+#include "content/scenes/scenes.h"
 #include "engine/frame/frame.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "content/art/game_sprites.h"
-#include "content/hud.h"
+#include "content/interface/hud.h"
 #include "content_fixture.h"
 #include "engine/input/input.h"
 #include "engine/ui/image.h"

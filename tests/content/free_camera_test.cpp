@@ -6,7 +6,7 @@
 #include <optional>
 #include <utility>
 
-#include "content/free_camera.h"
+#include "content/scenes/free_camera.h"
 #include "content_fixture.h"
 #include "engine/input/input.h"
 #include "engine/render/render.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "content/hud.h"
+#include "content/interface/hud.h"
 #include "content_fixture.h"
 #include "engine/input/input.h"
 #include "engine/ui/image.h"

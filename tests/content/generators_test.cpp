@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "content/map_definition.h"
-#include "content/terrain.h"
+#include "content/maps/map_definition.h"
+#include "content/maps/terrain.h"
 #include "content_fixture.h"
 #include "engine/render/render.h"
 #include "game/core/shared_types.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "content/art/drone_materials.h"
-#include "content/water.h"
+#include "content/maps/water.h"
 #include "content_fixture.h"
 #include "engine/audio/audio.h"
 #include "engine/render/line_renderer.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "content/art/game_sprites.h"
-#include "content/options_panel.h"
+#include "content/interface/options_panel.h"
 #include "content_fixture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"

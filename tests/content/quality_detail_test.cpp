@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "content/scenes.h"
+#include "content/scenes/scenes.h"
 #include "content_fixture.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
