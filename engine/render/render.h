@@ -14,12 +14,20 @@
 //   renderer.h         Renderer interface, GatherFrame (camera choice, culling, grouping),
 //                      NullRenderer that records the frame
 //   gl_renderer.h      GlRenderer: OpenGL ES 3.0, one upload per mesh, instanced draws
+//   line_renderer.h    LineRenderer component: a line through points (the courses)
+//   particle_system.h  ParticleSystem component: play, stop, clear, is-playing, on a fixed pool
+//   post_process.h     PostProcessVolume and its profile: the five effects a camera can carry
+//   quality.h          the six quality presets and what each costs
 
 #include "engine/render/camera.h"
 #include "engine/render/gl_renderer.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_generators.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/post_process.h"
+#include "engine/render/quality.h"
 #include "engine/render/renderer.h"
 #include "engine/render/scene_settings.h"

@@ -46,6 +46,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite_library.h"
+#include "engine/ui/sprite_painter.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_component.h"
 #include "engine/ui/ui_resources.h"
